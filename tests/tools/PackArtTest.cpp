@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "atlas/PackArt.h"
+#include "atlas/PageLayout.h"
+
+namespace orehold::atlas {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kInk{0x3A, 0x20, 0x14, 255};
+
+class PackArtTest : public testing::Test {
+ protected:
+  struct Entry {
+    int page = 0;
+    PixelRect rect;
+    std::string measures;
+  };
+
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "art-XXXXXX").string();
+    folder = mkdtemp(name.data());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  /// The definitions start on line 2.
+  void WriteSheet(const std::string& name, const std::string& definitions) const {
+    std::ofstream(folder / (name + ".svg")) << "<svg><defs>\n" << definitions << "\n</defs></svg>";
+  }
+
+  PackReport Pack() {
+    const auto report = PackArt(folder, folder / "out", folder / "cache");
+    index.clear();
+    std::ifstream lines(folder / "out/index.txt");
+    for (std::string path; lines >> path;) {
+      auto& [page, rect, measures] = index[path];
+      std::getline(lines >> page >> rect.x >> rect.y >> rect.w >> rect.h >> std::ws, measures);
+    }
+    return report;
+  }
+
+  Pixel At(const std::string& path, int x, int y) const {
+    const Entry& entry = index.at(path);
+    return Image::Load(folder / "out" / fmt::format("{}.png", entry.page)).At(entry.rect.x + x, entry.rect.y + y);
+  }
+
+  fs::path folder;
+  std::map<std::string, Entry> index;
+};
+
+TEST_F(PackArtTest, TrimsPlainSpritesAndKeepsSlicedOnesWhole) {
+  WriteSheet("A", R"(<rect id="shape" x="-4" y="-10" width="12" height="6" fill="red" stroke="none"/>
+    <g id="plain" data-box="-20 -20 40 40"><use href="#shape"/></g>
+    <g id="coarse" data-like="plain" data-density="0.5"/>
+    <g id="sliced" data-like="plain" data-border="1 2 3 4"/>)");
+  Pack();
+  EXPECT_EQ(index.at("A/plain").measures, "-20 -20 40 40 -5 -11 14 8 0 0 0 0");
+  EXPECT_EQ(index.at("A/coarse").measures, "-20 -20 40 40 -6 -12 16 10 0 0 0 0");
+  EXPECT_EQ(index.at("A/coarse").rect.w, 8);
+  EXPECT_EQ(index.at("A/sliced").measures, "-20 -20 40 40 -20 -20 40 40 1 2 3 4");
+  EXPECT_EQ(At("A/plain", 1, 1), kRed);
+  EXPECT_FALSE(index.contains("A/shape"));
+}
+
+TEST_F(PackArtTest, ExtrudesEdgesAndKeepsAlphaStraight) {
+  WriteSheet("A",
+             R"(<g id="tile" data-box="0 0 8 8"><path d="M0,0H8V8H0Z" fill="red" opacity=".2" stroke="none"/></g>)");
+  Pack();
+  EXPECT_EQ(At("A/tile", -2, -2), (Pixel{255, 0, 0, 51}));
+  EXPECT_EQ(At("A/tile", 9, 9), (Pixel{255, 0, 0, 51}));
+  EXPECT_EQ(At("white/0", -1, 4), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(PackArtTest, UsedSpritesKeepTheirOwnSheetsIdsAndTheirOutline) {
+  WriteSheet("palette", R"(<linearGradient id="paint"><stop stop-color="red"/></linearGradient>)");
+  WriteSheet(
+      "A",
+      R"svg(<g id="s" data-box="0 0 20 20" data-outline="10"><path d="M5,5H15V15H5Z" fill="url(#paint)"/></g>)svg");
+  WriteSheet("B", R"svg(<linearGradient id="paint"><stop stop-color="blue"/></linearGradient>
+    <g id="s" data-box="0 0 40 20"><use href="A.svg#s"/><path d="M20,0H40V20H20Z" fill="url(#paint)"/></g>)svg");
+  Pack();
+  EXPECT_EQ(At("B/s", 10, 10), kRed);
+  EXPECT_EQ(At("B/s", 1, 10), kInk);
+  EXPECT_EQ(At("B/s", 30, 10), kBlue);
+}
+
+TEST_F(PackArtTest, ACopySwapsTextsAndDrawsItsOwnChildrenOnTop) {
+  WriteSheet(
+      "A", R"svg(<g id="copy" data-like="first" data-swap="red=blue blue=red"><path d="M20,0H30V9H20Z" fill="blue"/></g>
+    <g id="first" data-box="0 0 30 9" stroke="none">
+      <linearGradient id="inner"><stop stop-color="red"/></linearGradient>
+      <path d="M0,0H10V9H0Z" fill="url(#inner)"/><path d="M10,0H30V9H10Z" fill="blue"/></g>)svg");
+  Pack();
+  EXPECT_EQ(At("A/first", 5, 4), kRed);
+  EXPECT_EQ(At("A/copy", 5, 4), kBlue);
+  EXPECT_EQ(At("A/copy", 15, 4), kRed);
+  EXPECT_EQ(At("A/copy", 25, 4), kBlue);
+}
+
+TEST_F(PackArtTest, MakesAgainOnlyWhatChangedAndWhatUsesIt) {
+  WriteSheet("A", R"(<g id="s" data-box="0 0 20 20"><circle r="20" fill="red"/></g>)");
+  WriteSheet("B", R"(<g id="s" data-box="0 0 20 20"><use href="A.svg#s"/></g>)");
+  WriteSheet("C", R"(<g id="s" data-box="0 0 20 20"><circle r="9"/></g>)");
+  EXPECT_EQ(Pack().spritesRendered, 3);
+  EXPECT_EQ(Pack().pagesDrawn, 0);
+
+  WriteSheet("A", R"(<g id="s" data-box="0 0 20 20"><circle r="20" fill="blue"/></g>)");
+  EXPECT_EQ(Pack().spritesRendered, 2);
+  EXPECT_EQ(At("B/s", 5, 5), kBlue);
+
+  fs::remove(folder / "C.svg");
+  Pack();
+  EXPECT_FALSE(fs::exists(folder / "out/2.png"));
+}
+
+TEST_F(PackArtTest, FaultsNameTheirFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<g id="s" data-box="0 0 9"/>)", "data-box: expected x y width height"},
+      {R"(<g id="s" data-box="0 0 9 9px"/>)", "data-box: expected x y width height"},
+      {R"(<g id="s" data-box="0 0 9 9" data-border="5 0 5 0"/>)", "data-border"},
+      {R"(<g id="s" data-box="0 0 9 9" data-outlines="2"/>)", "unknown attribute data-outlines"},
+      {R"(<g id="s" data-box="0 0 4000 9"/>)", "4000 x 9 pixels do not fit"},
+      {R"(<g id="s" data-box="0 0 9 9"><use href="#gone"/></g>)", "unknown reference '#gone'"},
+      {R"(<g id="s" data-box="0 0 9 9"><use href="B.svg#good"/></g>)", "unknown reference 'B.svg#good'"},
+      {R"(<g id="s" data-box="0 0 9 9"><use href="#s"/></g>)", "the element refers to itself"},
+      {R"(<g id="s" data-box="0 0 9 9"><circle cx="50" r="2"/></g>)", "A/s draws nothing"},
+      {R"(<g id="s" data-like="gone"/>)", "data-like: this sheet has no 'gone'"},
+      {R"(<g id="s" data-like="s"/>)", "data-like: the sprite is a copy of itself"},
+      {R"(<g id="s" data-like="good" data-swap="red"/>)", "data-swap: expected a=b"},
+      {R"(<g id="good"/>)", "duplicate id 'good'"},
+      {R"(<g></path>)", "Start-end tags mismatch"},
+  };
+  for (const auto& [fault, message] : cases) {
+    WriteSheet("A", fmt::format("{}\n{}", R"(<g id="good" data-box="0 0 9 9"><circle r="5"/></g>)", fault));
+    try {
+      Pack();
+      ADD_FAILURE() << "accepted " << fault;
+    } catch (const std::runtime_error& error) {
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, fmt::format("A.svg:3: {}", message), error.what());
+    }
+  }
+}
+
+TEST(PageLayout, KeepsSpritesApartAndGroupsAndFiguresTogether) {
+  std::vector<Piece> pieces = {{"Kit/a", 30, 30}, {"Title/a", kLargestSprite, kLargestSprite}, {"Icons/a", 30, 30}};
+  for (int i = 0; i < 900; ++i)
+    pieces.push_back({fmt::format("Heroes/{}-{}", i / 9, i), 20 + i * 37 % 190, 20 + i * 53 % 170});
+
+  const auto pages = LayOutPages(pieces, {{"Kit/*", "Icons/*"}});
+  std::map<std::string, std::size_t> pageOf;
+  std::size_t placed = 0;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    std::vector<PixelRect> taken = {pages[page].white};
+    for (const auto& [piece, rect] : pages[page].places) {
+      const PixelRect grown{rect.x - 4, rect.y - 4, rect.w + 8, rect.h + 8};
+      ASSERT_TRUE((PixelRect{-2, -2, kPageSize + 4, kPageSize + 4}.Contains(grown)));
+      for (const PixelRect& other : taken) ASSERT_FALSE(grown.Overlaps(other));
+      taken.push_back(rect);
+      const std::string& path = pieces[piece].path;
+      EXPECT_EQ(pageOf.try_emplace(path.substr(0, path.find('-')), page).first->second, page) << path;
+      ++placed;
+    }
+  }
+  EXPECT_EQ(placed, pieces.size());
+  EXPECT_EQ(pageOf.at("Kit/a"), pageOf.at("Icons/a"));
+  EXPECT_LE(pages.size(), 6u);
+}
+
+}  // namespace
+}  // namespace orehold::atlas
