@@ -1,0 +1,65 @@
+#include "engine/core/Object.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/types/TypeInfo.h"
+
+namespace orehold {
+namespace {
+
+struct SlotTable {
+  std::vector<detail::ObjectSlot> slots{1};
+  std::vector<std::uint32_t> vacant;
+  std::uint32_t lastGeneration = 0;
+};
+
+// Never destroyed, so that handles can still be tested while the process exits.
+SlotTable& Table() {
+  static auto* table = new SlotTable;
+  return *table;
+}
+
+detail::ObjectSlot emptySlot;
+
+}  // namespace
+
+detail::ObjectSlot* detail::objectSlots = &emptySlot;
+
+void detail::ThrowAbsent(const std::type_info& type) {
+  throw std::logic_error("the " + Types::Of(type).name + " is missing or has been destroyed");
+}
+
+Object::Object() {
+  SlotTable& table = Table();
+  if (table.vacant.empty()) {
+    self.slot = static_cast<std::uint32_t>(table.slots.size());
+    table.slots.emplace_back();
+    detail::objectSlots = table.slots.data();
+  } else {
+    self.slot = table.vacant.back();
+    table.vacant.pop_back();
+  }
+  RenewIdentity();
+}
+
+Object::~Object() {
+  Table().slots[self.slot] = {};
+  Table().vacant.push_back(self.slot);
+}
+
+void Object::RenewIdentity() {
+  self.generation = ++Table().lastGeneration;
+  Table().slots[self.slot] = {this, self.generation};
+}
+
+const TypeInfo& Object::Type() const {
+  if (!cachedType) cachedType = &Types::Of(typeid(*this));
+  return *cachedType;
+}
+
+std::string Object::LogName() const { return Type().name; }
+
+std::size_t Object::LiveCount() { return Table().slots.size() - Table().vacant.size() - 1; }
+
+}  // namespace orehold

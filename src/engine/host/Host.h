@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineLog.h"
+#include "engine/core/LocalTime.h"
+#include "engine/core/Math.h"
+
+namespace orehold {
+
+/// Something that the player or the window did.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Text, Backspace, Enter, Minimised, Restored, Close };
+
+  Kind kind = Kind::PointerMove;
+  /// Screen pixels from the bottom left.
+  Vec2 position;
+  /// 0 for the mouse and for the first finger.
+  int pointer = 0;
+  std::string text;
+};
+
+/// All that the engine knows of the machine that it runs on.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// The size in pixels of the area that the game is drawn in.
+  virtual IVec2 ScreenSize() const = 0;
+
+  /// Gathers what has happened since the last call; Events gives it for the rest of the frame.
+  virtual void PollEvents() = 0;
+  virtual std::span<const InputEvent> Events() const = 0;
+
+  virtual double RealSeconds() const = 0;
+  virtual LocalTime LocalNow() const = 0;
+
+  virtual void WriteLog(const LogEntry& entry) = 0;
+
+  /// Where the save and the other files of this player go.
+  std::string dataFolder;
+  /// Where resources are looked for, in order.
+  std::vector<std::string> contentFolders;
+};
+
+}  // namespace orehold

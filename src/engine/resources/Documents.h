@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/types/Codec.h"
+
+namespace orehold {
+
+/// Reads YAML documents by resource path and works out their `use`, `params`, `with` and `variants`.
+class Documents {
+ public:
+  /// Finds a file by its name below the content folders.
+  using FileReader = std::function<std::optional<std::string>(std::string_view file)>;
+
+  /// Reads from the running game's resources.
+  Documents();
+  explicit Documents(FileReader readFile) : readFile(std::move(readFile)) {}
+
+  /// The finished document; nothing when there is none at that path. Throws ContentError for a fault in it.
+  std::optional<Data> Read(std::string_view path);
+  bool Exists(std::string_view path) { return Locate(path).file != nullptr; }
+  /// The paths of a file's variants; its own path when it has none.
+  std::vector<std::string> PathsIn(std::string_view filePath);
+  /// Forgets what it has parsed.
+  void Clear() { parsed.clear(); }
+
+ private:
+  struct Source {
+    const Data* file = nullptr;
+    const Data* variant = nullptr;
+  };
+
+  const Data* Parsed(std::string_view path);
+  Source Locate(std::string_view path);
+  Data Expand(Source source, const Data* arguments, int depth);
+  Data Resolve(const Data& data, int depth);
+  void Merge(Data& base, const Data& over, int depth);
+  void MergeEntry(Data& base, std::string_view key, const Data& over, int depth);
+
+  FileReader readFile;
+  TextMap<std::optional<Data>> parsed;
+};
+
+}  // namespace orehold

@@ -1,0 +1,127 @@
+#include "engine/resources/Resources.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Host.h"
+#include "engine/resources/Documents.h"
+#include "engine/resources/TemplateReader.h"
+#include "engine/scene/Scene.h"
+
+namespace orehold {
+
+OREHOLD_TYPE(Asset, void);
+
+struct Resources::Store {
+  std::vector<std::unique_ptr<Asset>> owned;
+  /// By the class whose loader made them; documents are under null.
+  std::map<const TypeInfo*, TextMap<Handle<Asset>>> assets;
+  TextMap<Handle<Node>> templates;
+  TextMap<std::string> provided;
+  std::set<std::string, std::less<>> building;
+};
+
+Handle<Asset> Resources::Load(const TypeInfo& type, std::string_view path) {
+  TextMap<Handle<Asset>>& known = Service<Store>().assets[type.load ? &type : nullptr];
+  if (const auto found = known.find(path); found != known.end() && found->second) return found->second;
+
+  if (type.load) {
+    std::unique_ptr<Object> loaded = type.load(path);
+    if (!loaded) return {};
+    Asset& asset = Adopt(std::move(loaded));
+    asset.name = path;
+    return known[asset.name] = asset;
+  }
+  const std::optional<Data> document = Service<Documents>().Read(path);
+  return document ? ReadAsset(type, *document, path) : nullptr;
+}
+
+Handle<Asset> Resources::Create(const TypeInfo& type, const Data& fields) { return ReadAsset(type, fields, {}); }
+
+Handle<Asset> Resources::ReadAsset(const TypeInfo& type, const Data& fields, std::string_view path) {
+  const TypeInfo* actual = &type;
+  // "type" can also be a field of the asset, whose class is then given as "class".
+  const Data* className = fields.Find("class") ? fields.Find("class") : fields.Find("type");
+  if (className) actual = Types::Find(className->AsText());
+  if (!actual || !actual->construct || !actual->IsA(TypeOf<Asset>())) {
+    (className ? *className : fields).Expected("the name of an asset class");
+  }
+
+  Asset& asset = Adopt(actual->Create());
+  asset.name = path;
+  // Known before its fields are read, so that assets can refer to each other in a ring.
+  if (!path.empty()) Service<Store>().assets[nullptr][asset.name] = asset;
+  try {
+    for (const Data& entry : fields.Entries()) {
+      if (&entry != className) Reflected(asset).Set(entry.key, entry, {});
+    }
+    asset.OnLoaded(fields);
+  } catch (...) {
+    Release(asset);
+    throw;
+  }
+  return asset;
+}
+
+Handle<Node> Resources::LoadTemplate(std::string_view path) {
+  Store& store = Service<Store>();
+  if (const auto found = store.templates.find(path); found != store.templates.end() && found->second) {
+    return found->second;
+  }
+  const std::optional<Data> document = Service<Documents>().Read(path);
+  if (!document) return {};
+
+  const auto [mark, isFirst] = store.building.emplace(path);
+  if (!isFirst) document->Fail(fmt::format("the template '{}' refers to itself", path));
+  try {
+    const std::string name(path.substr(path.rfind('/') + 1));
+    Node& root = TemplateReader::Build(*document, name, *Service<Scene>().dormant);
+    store.building.erase(mark);
+    return store.templates[std::string(path)] = root;
+  } catch (...) {
+    store.building.erase(mark);
+    throw;
+  }
+}
+
+Asset& Resources::Adopt(std::unique_ptr<Object> asset) {
+  Asset& adopted = dynamic_cast<Asset&>(*asset);
+  Service<Store>().owned.emplace_back(static_cast<Asset*>(asset.release()));
+  return adopted;
+}
+
+void Resources::Release(Handle<Asset> asset) {
+  std::erase_if(Service<Store>().owned, [target = asset.Get()](const auto& owned) { return owned.get() == target; });
+}
+
+std::optional<std::string> Resources::FindFile(std::string_view file) {
+  // Paths can come from tables and commands, and none of them leads out of the content.
+  if (file.starts_with('/') || file.find("..") != std::string_view::npos) return std::nullopt;
+  for (const std::string& folder : Runtime::Current().host.contentFolders) {
+    const std::filesystem::path candidate = std::filesystem::path(folder) / file;
+    if (std::error_code ignored; is_regular_file(candidate, ignored)) return candidate.string();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(std::string_view file) {
+  const TextMap<std::string>& provided = Service<Store>().provided;
+  if (const auto found = provided.find(file); found != provided.end()) return found->second;
+  const std::optional<std::string> path = FindFile(file);
+  if (!path) return std::nullopt;
+  const std::ifstream stream(*path, std::ios::binary);
+  if (!stream) throw ContentError(*path + ": cannot be read");
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+void Resources::Provide(std::string file, std::string bytes) {
+  Service<Store>().provided[std::move(file)] = std::move(bytes);
+  Service<Documents>().Clear();
+}
+
+}  // namespace orehold
