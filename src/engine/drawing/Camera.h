@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/drawing/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace orehold {
+
+/// An orthographic view along its node's z axis. Screen points are pixels from the bottom left, viewport points run
+/// from (0, 0) to (1, 1) over the camera's own part of the screen, and the z of both is the distance from the camera.
+class Camera : public Component {
+ public:
+  enum class ClearMode { Color, Nothing };
+
+  static void Describe(TypeBuilder<Camera>& type);
+
+  /// The first enabled camera that is marked `main`.
+  static Handle<Camera> Main();
+  /// Raised for each enabled camera at the end of every frame, drawn or not: the last chance to change its view.
+  static Signal<Handle<Camera>>& BeforeCull();
+
+  /// Its part of the screen, or of its target texture, in pixels.
+  Rect PixelRect() const;
+  /// Width over height.
+  float Aspect() const;
+
+  /// Unless one was set, scale(1, 1, -1) times the node's world-to-local matrix.
+  const Mat4& WorldToCameraMatrix() const;
+  /// The view no longer follows the node, until it is reset.
+  void SetWorldToCameraMatrix(const Mat4& matrix) { customView = matrix; }
+  void ResetWorldToCameraMatrix() { customView.reset(); }
+  Mat4 WorldToScreenMatrix() const;
+
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 point) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToWorldPoint(Vec3 point) const;
+  Vec3 ScreenToViewportPoint(Vec3 point) const;
+  Vec3 ViewportToScreenPoint(Vec3 point) const;
+  /// The line of all that is drawn at a screen point, starting in the camera's plane.
+  Ray ScreenPointToRay(Vec2 point) const;
+
+  bool SeesLayer(int layer) const { return (cullingMask >> layer & 1) != 0; }
+  /// Whether a box in the world reaches into the view. Nothing is too near or too far.
+  bool Sees(const Bounds& world) const;
+
+  void OnRead(const Data& fields) override;
+
+  bool main = false;
+  /// Half the height of the view, in world units.
+  float orthographicSize = 5;
+  /// Its part of the screen, in fractions from the bottom left.
+  Rect viewport{0, 0, 1, 1};
+  /// Cameras draw in ascending depth.
+  float depth = 0;
+  ClearMode clearMode = ClearMode::Color;
+  Color backgroundColor{0, 0, 0, 1};
+  /// A bit for each layer that it draws. Templates may list the layers' numbers under `layers` instead.
+  unsigned cullingMask = ~0u;
+  /// Absent for the screen.
+  Handle<RenderTexture> targetTexture;
+
+ private:
+  friend class FrameDrawer;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  IVec2 TargetSize() const;
+  Vec2 HalfView() const { return {orthographicSize * Aspect(), orthographicSize}; }
+  static bool Sees(const Mat4& view, Vec2 halfView, const Bounds& world);
+
+  std::vector<int> layers;
+  std::optional<Mat4> customView;
+  mutable Mat4 defaultView;
+  mutable std::uint32_t defaultViewPlacement = 0;
+};
+
+}  // namespace orehold

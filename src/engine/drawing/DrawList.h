@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <glm/mat3x2.hpp>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/drawing/Look.h"
+#include "engine/drawing/Sprite.h"
+
+namespace orehold {
+
+/// A placement in the plane. Its columns are the x axis, the y axis and the origin.
+using Affine = glm::mat3x2;
+
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+};
+
+/// How much of a sprite shows, and from where it grows.
+struct Fill {
+  enum class Method { Horizontal, Vertical, Radial };
+  /// The edge that it grows from, or at whose middle the sweep starts. Horizontal grows from the left unless this is
+  /// Right, and Vertical from the bottom unless it is Top.
+  enum class Origin { Left, Right, Bottom, Top };
+
+  Method method = Method::Horizontal;
+  Origin origin = Origin::Left;
+  float amount = 1;
+  bool clockwise = true;
+};
+
+/// The triangles of one frame, in as few draw calls as their overlaps allow: what is added joins an earlier batch of
+/// its texture whenever nothing added since lies under it. Once it has grown to the frame's size it allocates nothing.
+///
+/// Whatever is added is placed by the current transform, cut by the current clip and coloured by `look`.
+class DrawList {
+ public:
+  /// A vertex as the graphics take it: in pixels from the target's top left. Light that only adds has no alpha.
+  struct Point {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+  };
+
+  /// One draw call. With no texture it is plain colour.
+  struct Batch {
+    Handle<Texture> texture;
+    bool grey = false;
+    std::vector<Point> points;
+    std::vector<int> indices;
+    /// The cells of a coarse grid over the target that it touches: a row of bits for each row of cells.
+    std::array<std::uint64_t, 128> covered{};
+  };
+
+  /// A run of batches on one target, which is the screen when absent.
+  struct Pass {
+    Handle<RenderTexture> target;
+    /// In pixels from the target's top left.
+    Rect area;
+    std::optional<Color> clear;
+    std::size_t firstBatch = 0;
+    std::size_t batchCount = 0;
+  };
+
+  // State
+
+  void SetTransform(const Mat4& localToWorld);
+  /// Cuts what follows to the upright rectangle around `local` as the current transform places it.
+  void PushClip(const Rect& local);
+  void PopClip();
+  /// Whether anything inside `local` could show through the current clip.
+  bool IsInView(const Rect& local) const;
+  /// How many of the target's pixels one local unit covers along x.
+  float PixelsPerUnit() const { return glm::length(axisX); }
+
+  Look look;
+
+  // Shapes. With an absent texture they are plain colour.
+
+  void AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  /// The corners go round it.
+  void AddQuad(Handle<Texture> texture, const std::array<Vertex, 4>& corners);
+  /// `uv` is the part of the texture to show, from its top left.
+  void AddRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Color color);
+  void AddSolid(const Rect& rect, Color color) { AddRect({}, rect, {}, color); }
+
+  // Sprites
+
+  /// At its own size, one local unit to a layout pixel, with its pivot at the origin of `place`.
+  void AddSprite(const Sprite& sprite, const Affine& place, Color color);
+  /// With its box stretched over `rect`.
+  void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
+  /// The borders are drawn at `scale` local units to a layout pixel, and shrink where the rectangle is too small.
+  void AddSliced(const Sprite& sprite, const Rect& rect, Color color, float scale = 1);
+  /// Repeated from the top left, at `scale` local units to a layout pixel.
+  void AddTiled(const Sprite& sprite, const Rect& rect, Color color, float scale = 1);
+  void AddFilled(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
+
+  // For the frame drawer and the graphics
+
+  void Clear();
+  /// Starts drawing into `area`, which like the results of `worldToPixels` counts from the target's bottom left.
+  void BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
+                 std::optional<Color> clear = {});
+
+  std::span<const Pass> Passes() const { return passes; }
+  std::span<const Batch> Batches() const { return std::span(batches).first(batchCount); }
+  int DrawCalls() const { return static_cast<int>(batchCount); }
+  int TriangleCount() const;
+
+ private:
+  Vec2 Place(Vec2 local) const { return axisX * local.x + axisY * local.y + origin; }
+  Vec2 Place(Vec3 local) const { return Place(Vec2(local)) + axisZ * local.z; }
+  Rect Around(const Rect& local) const;
+  Pixel Shade(Color color) const;
+  /// Adds a convex polygon whose points are placed and shaded already.
+  void AddPolygon(Handle<Texture> texture, std::span<Point> polygon);
+  Batch& BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
+  void AddRadial(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
+
+  std::vector<Pass> passes;
+  /// Those past `batchCount` are kept for their storage.
+  std::vector<Batch> batches;
+  std::size_t batchCount = 0;
+  std::vector<Rect> clips;
+  Mat4 view;
+  Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
+  Vec2 cellsPerPixel;
+};
+
+}  // namespace orehold
