@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "atlas/PackArt.h"
 #include "atlas/PageLayout.h"
+#include "support/Folders.h"
 
 namespace orehold::atlas {
 namespace {
@@ -23,12 +23,6 @@ class PackArtTest : public testing::Test {
     PixelRect rect;
     std::string measures;
   };
-
-  void SetUp() override {
-    std::string name = (fs::temp_directory_path() / "art-XXXXXX").string();
-    folder = mkdtemp(name.data());
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   /// The definitions start on line 2.
   void WriteSheet(const std::string& name, const std::string& definitions) const {
@@ -51,7 +45,8 @@ class PackArtTest : public testing::Test {
     return Image::Load(folder / "out" / fmt::format("{}.png", entry.page)).At(entry.rect.x + x, entry.rect.y + y);
   }
 
-  fs::path folder;
+  TemporaryFolder temporary;
+  fs::path folder = temporary.Path();
   std::map<std::string, Entry> index;
 };
 

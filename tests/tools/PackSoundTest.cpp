@@ -1,13 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numeric>
 
 #include "sound/Synthesise.h"
+#include "support/Folders.h"
 
 namespace orehold::sound {
 namespace {
@@ -15,12 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 Recipe RecipeOf(const std::string& text) {
-  struct Scratch {
-    fs::path file = fs::temp_directory_path() / fmt::format("{}-recipe.yaml", getpid());
-    ~Scratch() { fs::remove(file); }
-  } scratch;
-  std::ofstream(scratch.file) << text;
-  return ReadRecipe(scratch.file);
+  const TemporaryFolder folder;
+  folder.Write("recipe.yaml", text);
+  return ReadRecipe(folder.Path() + "/recipe.yaml");
 }
 
 float Peak(std::span<const float> samples) { return std::max(std::ranges::max(samples), -std::ranges::min(samples)); }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/HeadlessSoundOutput.h"
 #include "engine/host/Host.h"
 
 namespace orehold {
@@ -18,6 +19,7 @@ class HeadlessHost : public Host {
   double RealSeconds() const override { return static_cast<double>(frames) / kFramesPerSecond; }
   LocalTime LocalNow() const override { return clockAtStart.PlusSeconds(RealSeconds()); }
   void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
+  SoundOutput& Sound() override { return sound; }
 
   /// Moves the clocks on by one frame and runs it.
   void StepFrame();
@@ -28,6 +30,7 @@ class HeadlessHost : public Host {
   std::vector<LogEntry> TakeLog() { return std::exchange(log, {}); }
 
   IVec2 screenSize{540, 960};
+  HeadlessSoundOutput sound;
 
  private:
   LocalTime clockAtStart = LocalTime::From({2027, 1, 4, 9});

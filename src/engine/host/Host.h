@@ -10,6 +10,8 @@
 
 namespace orehold {
 
+class SoundOutput;
+
 /// Something that the player or the window did.
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, Text, Backspace, Enter, Minimised, Restored, Close };
@@ -38,6 +40,8 @@ class Host {
   virtual LocalTime LocalNow() const = 0;
 
   virtual void WriteLog(const LogEntry& entry) = 0;
+
+  virtual SoundOutput& Sound() = 0;
 
   /// Where the save and the other files of this player go.
   std::string dataFolder;
