@@ -13,6 +13,8 @@ class HeadlessHost : public Host {
  public:
   static constexpr int kFramesPerSecond = 30;
 
+  HeadlessHost() { flushesWrites = false; }
+
   IVec2 ScreenSize() const override { return screenSize; }
   void PollEvents() override;
   std::span<const InputEvent> Events() const override { return events; }

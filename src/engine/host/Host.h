@@ -45,6 +45,8 @@ class Host {
 
   /// Where the save and the other files of this player go.
   std::string dataFolder;
+  /// Whether a save waits for the device, so that it survives a power cut as well as a kill.
+  bool flushesWrites = true;
   /// Where resources are looked for, in order.
   std::vector<std::string> contentFolders;
 };
