@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/scene/RectTransform.h"
+
+namespace orehold {
+
+/// Draws the graphics on and below its node, parents before children.
+///
+/// A canvas below another takes its mode, camera and sorting layer from the root one, and is drawn as part of the
+/// canvas above unless it overrides the sorting.
+class Canvas : public Renderer {
+ public:
+  /// A screen canvas is kept 1080 wide and in front of its camera, filling the view. Without a camera it lies over
+  /// all that cameras draw. A world canvas stays where it is put.
+  enum class RenderMode { Screen, World };
+
+  static void Describe(TypeBuilder<Canvas>& type);
+
+  /// The top-most canvas on or above a node.
+  static Handle<Canvas> RootOf(const Node& node);
+  Handle<Canvas> Root() const { return RootOf(GetNode()); }
+  /// The camera that its widgets are seen and touched through: the root's, or the main one for a world canvas
+  /// that names none.
+  Handle<Camera> EventCamera() const;
+  /// Whether it has a place of its own in the order of drawing.
+  bool SortsItself() const { return overrideSorting || Root() == this; }
+
+  Bounds LocalBounds() const override;
+  bool IsOnScreen() const override;
+  bool IsDrawnBy(const Camera& viewer) const override;
+  void Draw(DrawList& list) override;
+
+  RenderMode renderMode = RenderMode::Screen;
+  Handle<Camera> camera;
+  bool overrideSorting = false;
+  /// Takes touches while the application is paused.
+  bool whilePaused = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class CanvasList;
+
+  /// Follows the screen and the camera, or the root canvas.
+  void Follow();
+};
+
+}  // namespace orehold

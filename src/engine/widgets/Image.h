@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/drawing/Sprite.h"
+#include "engine/widgets/Graphic.h"
+
+namespace orehold {
+
+
+/// A sprite that fills its rectangle, or a solid colour when it has none.
+class Image : public Graphic {
+ public:
+  /// Auto slices a sprite that has a border, and stretches any other.
+  enum class Kind { Auto, Simple, Sliced, Tiled, Filled };
+  /// From the left, from the bottom, or round from the top.
+  enum class FillMethod { Horizontal, Vertical, Radial };
+
+  static void Describe(TypeBuilder<Image>& type);
+
+  void Draw(DrawList& list) override;
+  /// Gives the rectangle the sprite's size.
+  void SetNativeSize();
+
+  Handle<Sprite> sprite;
+  Kind type = Kind::Auto;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  /// A filled image is cut off here. Any other is drawn shorter, so that a sliced bar keeps its round end.
+  float fillAmount = 1;
+  /// Without it, a fill runs the other way: from the right, from the top or counter-clockwise.
+  bool clockwise = true;
+  bool preserveAspect = false;
+  /// Scales the border of a sliced sprite and the tiles of a tiled one.
+  float borderScale = 1;
+  bool additive = false;
+};
+
+/// A whole texture, such as the picture that a camera renders, stretched over its rectangle.
+class RawImage : public Graphic {
+ public:
+  static void Describe(TypeBuilder<RawImage>& type);
+
+  void Draw(DrawList& list) override;
+
+  Handle<Texture> texture;
+};
+
+}  // namespace orehold

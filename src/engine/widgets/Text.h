@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/TextLayout.h"
+
+namespace orehold {
+
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// A label. Its text may hold newlines, and `<color=#RRGGBB>` or `<color=red>` up to `</color>`.
+class Text : public Graphic {
+ public:
+  static void Describe(TypeBuilder<Text>& type);
+
+  const std::string& GetText() const { return text; }
+  /// Costs a comparison when it is the same text.
+  void SetText(std::string_view value);
+  /// What the player reads: the text without its tags.
+  std::string PlainText() const { return TextLayout::Plain(text); }
+
+  /// The size that it needs at its full font size. A wrapping text keeps to the width of its rectangle.
+  Vec2 PreferredSize();
+  /// Where the letters lie, in the node's own space.
+  Rect DrawnRect();
+  /// The font size after shrinking.
+  float DrawnFontSize();
+
+  void Draw(DrawList& list) override;
+  void OnValidate() override { lettersStale = true; }
+
+  Font font = Font::Title;
+  float fontSize = 36;
+  Align align = Align::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  /// How far the outline reaches beyond the letters.
+  float outline = 0;
+  Color outlineColor{0x3A / 255.0f, 0x20 / 255.0f, 0x14 / 255.0f, 1};
+  /// How far below the letters a second outline lies.
+  float shadow = 0;
+  bool wrap = false;
+  float lineSpacing = 1;
+  /// Scales the letters down until they fit the rectangle. An axis without extent sets no limit.
+  bool shrink = true;
+  /// In a RowLayout, the rectangle takes the width of the text.
+  bool fitWidth = false;
+
+ private:
+  /// All that a layout depends on beside the text.
+  struct Shape {
+    Font font = Font::Title;
+    Vec2 room;
+    float fontSize = 0, outline = 0, lineSpacing = 0;
+    bool wrap = false, shrink = false;
+
+    bool operator==(const Shape&) const = default;
+  };
+
+  void LayOut();
+  /// Breaks the lines for a font size, and gives the size that they take.
+  Vec2 Measure(float size);
+  void DrawLetters(DrawList& list, float spread, float drop, const Color* ink);
+
+  std::string text;
+  TextLayout layout;
+  bool lettersStale = true;
+  Shape shape;
+  Vec2 preferredSize;
+  Vec2 drawnSize;
+  float drawnFontSize = 0;
+};
+
+}  // namespace orehold
