@@ -1,0 +1,157 @@
+#include "data/config/TableEncoding.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace orehold {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
+
+void Require(std::string_view data, int index, std::int64_t size) {
+  const auto end = std::min<std::int64_t>(std::ssize(data), std::numeric_limits<int>::max());
+  if (index < 0 || size < 0 || size > end - index) {
+    throw std::out_of_range(fmt::format("cannot read {} bytes at {} of a table of {}", size, index, data.size()));
+  }
+}
+
+std::string_view Take(std::string_view data, int& index, int size) {
+  Require(data, index, size);
+  index += size;
+  return data.substr(index - size, size);
+}
+
+template <class T>
+T ReadNumber(std::string_view data, int& index) {
+  T value;
+  std::memcpy(&value, Take(data, index, sizeof value).data(), sizeof value);
+  return value;
+}
+
+template <class T>
+void WriteNumber(std::string& bytes, T value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// Checks the count before it reserves anything, so that a damaged one cannot ask for gigabytes.
+template <class T>
+std::vector<T> ReadArray(std::string_view data, int& index, T (*read)(std::string_view, int&),
+                         std::int64_t leastItemSize = sizeof(T)) {
+  const int count = ReadIntU(data, index);
+  Require(data, index, count * leastItemSize);
+  std::vector<T> values;
+  values.reserve(count);
+  for (int i = 0; i < count; ++i) values.push_back(read(data, index));
+  return values;
+}
+
+template <class T, class Write>
+void WriteArray(std::string& bytes, const std::vector<T>& values, Write write) {
+  WriteIntU(bytes, static_cast<int>(values.size()));
+  for (const auto& value : values) write(bytes, value);
+}
+
+/// How long the sequence that a byte opens is (0 when it opens none), and the range that its second byte must lie in.
+struct Utf8Lead {
+  std::size_t length = 0;
+  int low = 0x80, high = 0xBF;
+};
+
+Utf8Lead LeadOf(unsigned char byte) {
+  if (byte < 0x80) return {1};
+  if (byte < 0xC2 || byte > 0xF4) return {};
+  if (byte < 0xE0) return {2};
+  if (byte < 0xF0) return {3, byte == 0xE0 ? 0xA0 : 0x80, byte == 0xED ? 0x9F : 0xBF};
+  return {4, byte == 0xF0 ? 0x90 : 0x80, byte == 0xF4 ? 0x8F : 0xBF};
+}
+
+std::string MendUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const Utf8Lead lead = LeadOf(bytes[0]);
+    std::size_t valid = 1;
+    for (; valid < std::min(lead.length, bytes.size()); ++valid) {
+      const Utf8Lead range = valid == 1 ? lead : Utf8Lead{};
+      const auto byte = static_cast<unsigned char>(bytes[valid]);
+      if (byte < range.low || byte > range.high) break;
+    }
+    text += valid == lead.length ? bytes.substr(0, valid) : "\uFFFD";
+    bytes.remove_prefix(valid);
+  }
+  return text;
+}
+
+}  // namespace
+
+int ReadIntU(std::string_view data, int& index) { return ReadNumber<std::int32_t>(data, index); }
+std::int64_t ReadLongU(std::string_view data, int& index) { return ReadNumber<std::int64_t>(data, index); }
+float ReadFloatU(std::string_view data, int& index) { return ReadNumber<float>(data, index); }
+double ReadDoubleU(std::string_view data, int& index) { return ReadNumber<double>(data, index); }
+bool ReadBoolU(std::string_view data, int& index) { return ReadNumber<char>(data, index) != 0; }
+
+std::string ReadStringU(std::string_view data, int& index) {
+  const int size = ReadIntU(data, index);
+  return MendUtf8(Take(data, index, size));
+}
+
+Vec2 ReadVector2U(std::string_view data, int& index) {
+  const float x = ReadFloatU(data, index);
+  return {x, ReadFloatU(data, index)};
+}
+
+Vec3 ReadVector3U(std::string_view data, int& index) {
+  const Vec2 xy = ReadVector2U(data, index);
+  return {xy, ReadFloatU(data, index)};
+}
+
+std::vector<int> ReadIntArrayU(std::string_view data, int& index) { return ReadArray(data, index, ReadIntU); }
+std::vector<std::int64_t> ReadLongArrayU(std::string_view data, int& index) {
+  return ReadArray(data, index, ReadLongU);
+}
+std::vector<float> ReadFloatArrayU(std::string_view data, int& index) { return ReadArray(data, index, ReadFloatU); }
+std::vector<double> ReadDoubleArrayU(std::string_view data, int& index) { return ReadArray(data, index, ReadDoubleU); }
+std::vector<bool> ReadBoolArrayU(std::string_view data, int& index) { return ReadArray(data, index, ReadBoolU, 1); }
+std::vector<std::string> ReadStringArrayU(std::string_view data, int& index) {
+  return ReadArray(data, index, ReadStringU, sizeof(std::int32_t));
+}
+
+void WriteIntU(std::string& bytes, int value) { WriteNumber<std::int32_t>(bytes, value); }
+void WriteLongU(std::string& bytes, std::int64_t value) { WriteNumber(bytes, value); }
+void WriteFloatU(std::string& bytes, float value) { WriteNumber(bytes, value); }
+void WriteDoubleU(std::string& bytes, double value) { WriteNumber(bytes, value); }
+void WriteBoolU(std::string& bytes, bool value) { WriteNumber<char>(bytes, value ? 1 : 0); }
+
+void WriteStringU(std::string& bytes, std::string_view value) {
+  WriteIntU(bytes, static_cast<int>(value.size()));
+  bytes += value;
+}
+
+void WriteVector2U(std::string& bytes, Vec2 value) {
+  WriteFloatU(bytes, value.x);
+  WriteFloatU(bytes, value.y);
+}
+
+void WriteVector3U(std::string& bytes, Vec3 value) {
+  WriteVector2U(bytes, Vec2(value));
+  WriteFloatU(bytes, value.z);
+}
+
+void WriteIntArrayU(std::string& bytes, const std::vector<int>& values) { WriteArray(bytes, values, WriteIntU); }
+void WriteLongArrayU(std::string& bytes, const std::vector<std::int64_t>& values) {
+  WriteArray(bytes, values, WriteLongU);
+}
+void WriteFloatArrayU(std::string& bytes, const std::vector<float>& values) { WriteArray(bytes, values, WriteFloatU); }
+void WriteDoubleArrayU(std::string& bytes, const std::vector<double>& values) {
+  WriteArray(bytes, values, WriteDoubleU);
+}
+void WriteBoolArrayU(std::string& bytes, const std::vector<bool>& values) { WriteArray(bytes, values, WriteBoolU); }
+void WriteStringArrayU(std::string& bytes, const std::vector<std::string>& values) {
+  WriteArray(bytes, values, WriteStringU);
+}
+
+}  // namespace orehold
