@@ -64,6 +64,7 @@ class Runtime {
   void Pause();
   void Resume();
   bool IsPaused() const { return pauses > 0; }
+  bool IsMinimised() const { return minimised; }
 
   /// Pauses, and asks the main loop to end.
   void Quit();

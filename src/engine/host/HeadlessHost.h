@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/host/HeadlessSoundOutput.h"
+#include "engine/host/Device.h"
 #include "engine/host/Host.h"
 
 namespace orehold {
@@ -21,6 +22,7 @@ class HeadlessHost : public Host {
   double RealSeconds() const override { return static_cast<double>(frames) / kFramesPerSecond; }
   LocalTime LocalNow() const override { return clockAtStart.PlusSeconds(RealSeconds()); }
   void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
+  Device& GetDevice() override { return device; }
   SoundOutput& Sound() override { return sound; }
 
   /// Moves the clocks on by one frame and runs it.
@@ -32,6 +34,7 @@ class HeadlessHost : public Host {
   std::vector<LogEntry> TakeLog() { return std::exchange(log, {}); }
 
   IVec2 screenSize{540, 960};
+  RecordingDevice device;
   HeadlessSoundOutput sound;
 
  private:

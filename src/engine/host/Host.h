@@ -10,6 +10,8 @@
 
 namespace orehold {
 
+class Device;
+
 class SoundOutput;
 
 /// Something that the player or the window did.
@@ -40,6 +42,9 @@ class Host {
   virtual LocalTime LocalNow() const = 0;
 
   virtual void WriteLog(const LogEntry& entry) = 0;
+
+  /// Links, sharing and vibration. A host with a window gives a SystemDevice.
+  virtual Device& GetDevice() = 0;
 
   virtual SoundOutput& Sound() = 0;
 
