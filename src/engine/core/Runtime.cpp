@@ -11,6 +11,9 @@ namespace {
 // After a stall the game steps on from where it was, so nothing leaps through a wall.
 constexpr double kLongestFrame = 1.0 / 3;
 
+// The table of services never moves, so another thread may reach one that exists while the main thread adds more.
+constexpr std::size_t kServiceRoom = 1024;
+
 bool RunsWhilePaused(Phase phase) { return phase == Phase::Input || phase >= Phase::Layout; }
 
 }  // namespace
@@ -18,6 +21,7 @@ bool RunsWhilePaused(Phase phase) { return phase == Phase::Input || phase >= Pha
 Runtime::Runtime(Host& host, RuntimeOptions options) : host(host), options(std::move(options)) {
   if (current) throw std::logic_error("only one game can run at a time");
   current = this;
+  services.resize(kServiceRoom);
   Get<Scene>();
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <deque>
+#include <unordered_set>
+
+#include "engine/scene/Node.h"
+
+namespace orehold {
+
+/// Copies of one template, handed out and taken back. T is Node or a component class.
+///
+/// The pool never activates, moves or resets an item: that is left to its user and to the three callbacks.
+template <class T>
+class TemplatePool {
+ public:
+  Callback<Handle<T>> Spawned;
+  Callback<Handle<T>> Recycled;
+  Callback<Handle<T>> Builded;
+
+  Handle<T> Template() const { return original; }
+
+  /// Works once. Copies are made under `home`, or else beside the template.
+  void CreatePool(Handle<T> item, int count = 0, Handle<Node> home = {}) {
+    if (!item) return;
+    if (original) return LogError(NodeOf(item)->Name() + " has already been created!");
+    original = item;
+    parent = home;
+    for (int i = 0; i < count; ++i) BuildGameObject();
+  }
+
+  /// The item that has been free for longest, or a new one.
+  Handle<T> Spawn() {
+    Handle<T> item;
+    while (!item) {
+      if (freePool.empty()) BuildGameObject();
+      item = freePool.front();
+      freePool.pop_front();
+    }
+    usedPool.insert(item);
+    Spawned(item);
+    return item;
+  }
+
+  bool Recycle(Handle<T> item) {
+    if (usedPool.erase(item) == 0) {
+      LogError((item ? NodeOf(item)->Name() : "An absent object") + " not belong to pool!");
+      return false;
+    }
+    if (!item) return true;
+    freePool.push_back(item);
+    Recycled(item);
+    return true;
+  }
+
+  /// Takes back all that is out, in the order in which it was built.
+  void RecycleAll() {
+    std::vector<Handle<T>> out(usedPool.begin(), usedPool.end());
+    std::ranges::sort(out, {}, &AnyHandle::Id);
+    for (const Handle<T> item : out) Recycle(item);
+  }
+
+  /// Destroys the free items, and with `force` those that are out as well.
+  void Destroy(bool force) {
+    if (force) {
+      for (const Handle<T> item : std::exchange(usedPool, {})) orehold::Destroy(NodeOf(item));
+    }
+    for (const Handle<T> item : std::exchange(freePool, {})) orehold::Destroy(NodeOf(item));
+  }
+
+  /// Destroys an item that is out, and ignores any other.
+  void Destroy(Handle<T> item, bool /*force*/) {
+    if (usedPool.erase(item) != 0) orehold::Destroy(NodeOf(item));
+  }
+
+ private:
+  static Handle<Node> NodeOf(Handle<T> item) {
+    if constexpr (std::same_as<T, Node>) {
+      return item;
+    } else {
+      return item ? &item->GetNode() : nullptr;
+    }
+  }
+
+  void BuildGameObject() {
+    const Handle<Node> beside = NodeOf(*original)->Parent();
+    const Handle<T> item = Instantiate(original, parent ? parent : beside);
+    freePool.push_back(item);
+    Builded(item);
+  }
+
+  std::deque<Handle<T>> freePool;
+  std::unordered_set<Handle<T>> usedPool;
+  Handle<T> original;
+  Handle<Node> parent;
+};
+
+using GameObjectPool = TemplatePool<Node>;
+
+template <std::derived_from<Component> T>
+using ComponentPool = TemplatePool<T>;
+
+namespace ExtensionX {
+
+template <class T>
+using UObjectPool = TemplatePool<T>;
+
+}  // namespace ExtensionX
+
+using ExtensionX::UObjectPool;
+
+}  // namespace orehold
