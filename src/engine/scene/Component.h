@@ -52,6 +52,7 @@ class Component : public Object {
   /// Only for a component that was created.
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnLayerChanged() {}
 
  private:
   friend class Node;

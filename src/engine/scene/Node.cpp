@@ -28,7 +28,8 @@ std::string Node::Path() const { return Parent() ? parent->Path() + "/" + name :
 
 void Node::SetLayer(int newLayer) {
   if (newLayer < 0 || newLayer > 31) throw std::out_of_range("there is no layer " + std::to_string(newLayer));
-  layer = newLayer;
+  if (std::exchange(layer, newLayer) == newLayer) return;
+  for (const auto& component : components) component->OnLayerChanged();
 }
 
 void Node::SetActive(bool value) {

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/motion/SkeletonData.h"
+
+namespace orehold {
+
+/// One playing of an animation on a track. Once replaced it raises nothing more, and from the next frame on its
+/// handle may be absent: test a handle that was kept before using it.
+class TrackEntry final : public Object {
+ public:
+  const SkeletonClip& Clip() const { return *clip; }
+  const std::string& Name() const { return clip->name; }
+  /// The seconds of one play, whatever the time scale.
+  float Duration() const { return clip->duration; }
+  /// The seconds into the present play.
+  float TrackTime() const { return time; }
+  /// Whether it has reached its end at least once.
+  bool IsComplete() const { return completed; }
+
+  bool loop = false;
+  float timeScale = 1;
+  /// The seconds over which it takes over from what played before.
+  float mixDuration = 0;
+
+  /// Raised at the end of every play, also of each loop.
+  Signal<TrackEntry&> complete;
+  /// Raised for each of the animation's events, with its name.
+  Signal<TrackEntry&, std::string_view> event;
+
+ private:
+  friend class AnimationState;
+  friend class SkeletonPose;
+
+  void Reuse(const SkeletonClip& newClip, bool looping);
+  float Weight() const { return mixTime < mixDuration ? mixTime / mixDuration : 1; }
+
+  const SkeletonClip* clip = nullptr;
+  float time = 0;
+  float mixTime = 0;
+  std::size_t nextEvent = 0;
+  bool completed = false;
+  /// It stands at its last pose.
+  bool ended = false;
+  /// It has been on show, so what replaces it has something to mix from.
+  bool shown = false;
+  std::int64_t reusableFrom = 0;
+};
+
+/// What a rig is playing. Higher tracks override what they key. Listeners may do anything to it.
+class AnimationState {
+ public:
+  explicit AnimationState(Handle<SkeletonData> data) : data(data) {}
+
+  const SkeletonData& Skeleton() const { return *data; }
+
+  /// Replaces what plays and waits on the track. Throws for an animation that the rig lacks.
+  Handle<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+  /// Starts when the one before it reaches the end of a play, or at once on an empty track.
+  Handle<TrackEntry> AddAnimation(int track, std::string_view name, bool loop);
+  /// Absent for an empty track.
+  Handle<TrackEntry> GetCurrent(int track) const;
+  void ClearTrack(int track);
+
+  /// Moves time on and raises what falls due.
+  void Update(float seconds);
+  /// For a rig that leaves the stage: drops what has ended, and lets nothing mix from what remains.
+  void Cut();
+
+ private:
+  friend class SkeletonPose;
+
+  struct Track {
+    TrackEntry* Current() const { return playing.empty() ? nullptr : playing.back(); }
+
+    /// The current entry, after those that it is still mixing from.
+    std::vector<TrackEntry*> playing;
+    std::vector<TrackEntry*> waiting;
+  };
+
+  Track& TrackAt(int index);
+  TrackEntry& NewEntry(std::string_view name, bool loop);
+  static void Begin(Track& track, TrackEntry& entry);
+  static void Retire(std::vector<TrackEntry*>& list, std::size_t count);
+  static void AdvanceMix(Track& track, float seconds);
+  void AdvanceCurrent(std::size_t track, float seconds);
+
+  Handle<SkeletonData> data;
+  std::vector<Track> tracks;
+  std::vector<std::unique_ptr<TrackEntry>> entries;
+};
+
+}  // namespace orehold

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/drawing/Sprite.h"
+#include "engine/motion/Curve.h"
+#include "engine/motion/Placement.h"
+#include "engine/resources/Asset.h"
+
+namespace orehold {
+
+/// One named animation of a rig.
+struct SkeletonClip {
+  struct Marker {
+    float time = 0;
+    std::string name;
+  };
+  struct CurveTrack {
+    std::size_t channel = 0;
+    Curve curve;
+  };
+  struct SpriteKey {
+    std::size_t slot = 0;
+    float time = 0;
+    Handle<Sprite> sprite;
+  };
+
+  std::string name;
+  float duration = 0;
+  /// In order of time, as are each slot's sprite keys.
+  std::vector<Marker> events;
+  std::vector<CurveTrack> curves;
+  std::vector<SpriteKey> sprites;
+};
+
+/// A rig: bones, the sprites that hang on them, and its animations.
+class SkeletonData final : public Asset {
+ public:
+  /// A pose is a row of numbers: these five for each bone, then an alpha for each slot.
+  enum BoneChannel : std::size_t { kX, kY, kAngle, kScaleX, kScaleY, kBoneChannels };
+
+  struct Bone {
+    std::string name;
+    /// An earlier bone, or -1.
+    int parent = -1;
+    Vec2 at;
+    float angle = 0;
+    Vec2 scale{1};
+  };
+
+  struct Slot {
+    std::string name;
+    std::size_t bone = 0;
+    Handle<Sprite> sprite;
+    float order = 0;
+    Placement placement;
+    Color color;
+    bool additive = false;
+  };
+
+  static void Describe(TypeBuilder<SkeletonData>& type);
+  void OnLoaded(const Data& document) override;
+
+  /// Null for an unknown name.
+  const SkeletonClip* FindAnimation(std::string_view animationName) const;
+  /// -1 for an unknown name.
+  int FindBone(std::string_view boneName) const;
+  std::size_t AlphaChannel(std::size_t slot) const { return bones.size() * kBoneChannels + slot; }
+
+  std::vector<Bone> bones;
+  /// In the order of drawing.
+  std::vector<Slot> slots;
+  std::vector<SkeletonClip> animations;
+  std::vector<float> restPose;
+  /// Holds it throughout all of its animations, so that its visibility needs no pose.
+  Rect extent;
+
+ private:
+  void ReadBone(const Data& entry, std::size_t depth);
+  void ReadSlot(const Data& entry);
+  void ReadAnimation(const Data& entry);
+  void Measure();
+  void ReadBoneTracks(const Data& entry, SkeletonClip& clip) const;
+  void ReadSlotTracks(const Data& entry, SkeletonClip& clip) const;
+
+  /// As written, and only until they are read: the three refer to each other.
+  Data boneData, slotData, animationData;
+};
+
+}  // namespace orehold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/AnimationState.h"
+
+namespace orehold {
+
+class DrawList;
+
+/// Where a rig's bones stand and what its slots show at one moment. One pose serves any number of rigs in turn.
+class SkeletonPose {
+ public:
+  void Set(const AnimationState& state);
+  void Set(const SkeletonData& rig, const SkeletonClip* clip, float time);
+
+  /// In pixels from the rig's origin.
+  Vec2 BonePosition(std::size_t bone) const { return Vec2(bones.at(bone)[2]); }
+  /// Widens the box from `min` to `max` to hold all that shows.
+  void Enclose(Vec2& min, Vec2& max) const;
+  /// `pixel` is the length of one of the rig's pixels in the list's space.
+  void Draw(DrawList& list, float pixel, Color tint) const;
+
+ private:
+  void Rest(const SkeletonData& rig);
+  void MixTrack(const std::vector<TrackEntry*>& playing);
+  void ShowSprites(const SkeletonClip& clip, float time);
+  void PlaceBones();
+  float Alpha(std::size_t slot) const { return sprites[slot] ? channels[data->AlphaChannel(slot)] : 0; }
+  Placement SlotPlacement(std::size_t slot) const { return bones[data->slots[slot].bone] * data->slots[slot].placement; }
+
+  const SkeletonData* data = nullptr;
+  std::vector<float> channels, below, incoming;
+  std::vector<Handle<Sprite>> sprites;
+  std::vector<Placement> bones;
+};
+
+}  // namespace orehold
