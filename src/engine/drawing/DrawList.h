@@ -76,6 +76,8 @@ class DrawList {
   bool IsInView(const Rect& local) const;
   /// How many of the target's pixels one local unit covers along x.
   float PixelsPerUnit() const { return glm::length(axisX); }
+  /// The step in the local x and y plane that looks the same as this one, which under an oblique view has depth too.
+  Vec2 Flatten(Vec3 step) const;
 
   Look look;
 
@@ -98,17 +100,20 @@ class DrawList {
   void AddSliced(const Sprite& sprite, const Rect& rect, Color color, float scale = 1);
   /// Repeated from the top left, at `scale` local units to a layout pixel.
   void AddTiled(const Sprite& sprite, const Rect& rect, Color color, float scale = 1);
+  /// A sprite with a border is sliced as well, unless the fill is radial.
   void AddFilled(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
 
   // For the frame drawer and the graphics
 
   void Clear();
+  void PopAllClips() { clips.resize(1); }
   /// Starts drawing into `area`, which like the results of `worldToPixels` counts from the target's bottom left.
   void BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
                  std::optional<Color> clear = {});
 
   std::span<const Pass> Passes() const { return passes; }
   std::span<const Batch> Batches() const { return std::span(batches).first(batchCount); }
+  IVec2 ScreenSize() const { return screenSize; }
   int DrawCalls() const { return static_cast<int>(batchCount); }
   int TriangleCount() const;
 
@@ -117,10 +122,9 @@ class DrawList {
   Vec2 Place(Vec3 local) const { return Place(Vec2(local)) + axisZ * local.z; }
   Rect Around(const Rect& local) const;
   Pixel Shade(Color color) const;
-  /// Adds a convex polygon whose points are placed and shaded already.
-  void AddPolygon(Handle<Texture> texture, std::span<Point> polygon);
-  Batch& BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
-  void AddRadial(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
+  /// Adds a triangle or a convex quad whose points are placed and shaded already.
+  void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
+  Batch& BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max);
 
   std::vector<Pass> passes;
   /// Those past `batchCount` are kept for their storage.
@@ -130,6 +134,7 @@ class DrawList {
   Mat4 view;
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
   Vec2 cellsPerPixel;
+  IVec2 screenSize;
 };
 
 }  // namespace orehold

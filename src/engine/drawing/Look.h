@@ -4,6 +4,9 @@
 
 namespace orehold {
 
+/// The grey that looks as bright as a colour.
+inline float Brightness(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+
 /// What materials and property blocks come down to: how a renderer's colours are changed on their way to the screen.
 struct Look {
   /// Both looks at once.

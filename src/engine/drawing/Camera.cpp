@@ -1,0 +1,113 @@
+#include "engine/drawing/Camera.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/Stage.h"
+
+namespace orehold {
+
+OREHOLD_TYPE(Camera, Component);
+OREHOLD_ENUM(Camera::ClearMode, Color, Nothing);
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("main", &Camera::main)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("viewport", &Camera::viewport)
+      .Field("depth", &Camera::depth)
+      .Field("clearMode", &Camera::clearMode)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("layers", &Camera::layers);
+}
+
+void Camera::OnRead(const Data& fields) {
+  const Data* listed = fields.Find("layers");
+  if (!listed) return;
+  cullingMask = 0;
+  for (const int layer : layers) {
+    if (layer < 0 || layer > 31) listed->Expected("layers from 0 to 31");
+    cullingMask |= 1u << layer;
+  }
+}
+
+void Camera::OnEnable() { Service<Stage>().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(Service<Stage>().cameras, this); }
+
+Handle<Camera> Camera::Main() {
+  const auto& cameras = Service<Stage>().cameras;
+  const auto found = std::ranges::find_if(cameras, &Camera::main);
+  return found == cameras.end() ? nullptr : *found;
+}
+
+Signal<Handle<Camera>>& Camera::BeforeCull() { return Service<Stage>().beforeCull; }
+
+IVec2 Camera::TargetSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }
+
+Rect Camera::PixelRect() const {
+  const Vec2 size = TargetSize();
+  return Rect::FromCorners(viewport.Min() * size, viewport.Max() * size);
+}
+
+float Camera::Aspect() const {
+  const Rect pixels = PixelRect();
+  return pixels.IsEmpty() ? 1 : pixels.width / pixels.height;
+}
+
+const Mat4& Camera::WorldToCameraMatrix() const {
+  if (customView) return *customView;
+  const std::uint32_t placement = GetNode().PlacementVersion();
+  if (std::exchange(defaultViewPlacement, placement) != placement) {
+    defaultView = Compose({}, Quat(), {1, 1, -1}) * GetNode().WorldToLocal();
+  }
+  return defaultView;
+}
+
+Mat4 Camera::WorldToScreenMatrix() const {
+  const Rect pixels = PixelRect();
+  const float pixelsPerUnit = pixels.height / (2 * orthographicSize);
+  return Compose(Vec3(pixels.Center(), 0), Quat(), {pixelsPerUnit, pixelsPerUnit, -1}) * WorldToCameraMatrix();
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  const Vec3 seen = TransformPoint(WorldToCameraMatrix(), world);
+  return {Vec2(seen) / (2.0f * HalfView()) + 0.5f, -seen.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+  return TransformPoint(glm::inverse(WorldToCameraMatrix()), {(Vec2(point) - 0.5f) * 2.0f * HalfView(), -point.z});
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+  const Rect pixels = PixelRect();
+  return {pixels.IsEmpty() ? Vec2() : (Vec2(point) - pixels.Min()) / pixels.Size(), point.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+  const Rect pixels = PixelRect();
+  return {pixels.Min() + Vec2(point) * pixels.Size(), point.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  return {ScreenToWorldPoint({point, 0}), Normalized(TransformVector(glm::inverse(WorldToCameraMatrix()), -kForward))};
+}
+
+bool Camera::Sees(const Bounds& world) const {
+  return !viewport.IsEmpty() && Sees(WorldToCameraMatrix(), HalfView(), world);
+}
+
+bool Camera::Sees(const Mat4& view, Vec2 halfView, const Bounds& world) {
+  // Height first, because the mine's shafts differ in nothing else.
+  for (const int axis : {1, 0}) {
+    const Vec3 row(view[0][axis], view[1][axis], view[2][axis]);
+    const float offCenter = std::abs(glm::dot(row, world.center) + view[3][axis]);
+    if (offCenter > halfView[axis] + glm::dot(glm::abs(row), world.extents)) return false;
+  }
+  return true;
+}
+
+}  // namespace orehold

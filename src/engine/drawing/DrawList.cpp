@@ -1,0 +1,228 @@
+// Placing, clipping, shading and batching. The ways to draw a sprite are in DrawListSprites.cpp.
+
+#include "engine/drawing/DrawList.h"
+
+namespace orehold {
+namespace {
+
+using Point = DrawList::Point;
+
+constexpr int kGridColumns = 64;
+constexpr int kGridRows = std::tuple_size_v<decltype(DrawList::Batch::covered)>;
+constexpr int kMostEmissionLayers = 3;
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0); }
+
+Point Between(const Point& from, const Point& to, float t) {
+  const auto mix = [t](std::uint8_t a, std::uint8_t b) { return ToByte(LerpUnclamped<float>(a, b, t) / 255); };
+  return {LerpUnclamped(from.position, to.position, t),
+          {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
+           mix(from.color.a, to.color.a)},
+          LerpUnclamped(from.uv, to.uv, t)};
+}
+
+/// A polygon being cut to a rectangle, with room for what the four cuts can add to a quad of any shape.
+struct Outline {
+  /// Keeps what lies on the `side` (+1 or -1) of `limit` along an axis.
+  void Cut(int axis, float limit, float side) {
+    const auto depthOf = [&](const Point& point) { return (point.position[axis] - limit) * side; };
+    if (std::ranges::all_of(Points(), [&](const Point& point) { return depthOf(point) >= 0; })) return;
+    const Outline whole = *this;
+    count = 0;
+    for (std::size_t i = 0; i < whole.count; ++i) {
+      const Point &from = whole.points[i], &to = whole.points[(i + 1) % whole.count];
+      const float a = depthOf(from), b = depthOf(to);
+      if (a >= 0) points[count++] = from;
+      if ((a >= 0) != (b >= 0)) points[count++] = Between(from, to, a / (a - b));
+    }
+  }
+
+  std::span<const Point> Points() const { return {points.data(), count}; }
+
+  std::array<Point, 20> points;
+  std::size_t count = 0;
+};
+
+/// Returns the points as they lie in the batch.
+std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon) {
+  const int first = static_cast<int>(batch.points.size());
+  for (const Point& point : polygon) batch.points.push_back(point);
+  for (int i = 2; i < std::ssize(polygon); ++i) {
+    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+  }
+  return std::span(batch.points).last(polygon.size());
+}
+
+void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, Vec3 emission) {
+  const auto append = [&] {
+    const std::span<Point> added = AppendFan(batch, polygon);
+    // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
+    for (Point& point : added) {
+      point.uv = plain && batch.texture ? *batch.texture->whiteUv : glm::clamp(point.uv, 0.0f, 1.0f);
+    }
+    return added;
+  };
+  append();
+  for (int i = 0; i < kMostEmissionLayers && std::max({emission.r, emission.g, emission.b}) > 0; ++i, emission -= 1) {
+    const Vec3 share = glm::clamp(emission, 0.0f, 1.0f) / 255.0f;
+    for (Point& point : append()) {
+      const Vec3 light = Vec3(point.color.r, point.color.g, point.color.b) * share;
+      point.color = {ToByte(light.r), ToByte(light.g), ToByte(light.b), 0};
+    }
+  }
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  passes.clear();
+  batchCount = 0;
+}
+
+void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
+                         std::optional<Color> clear) {
+  const Vec2 size = targetSize;
+  const Rect fromTop = Rect{area.x, size.y - area.Max().y, area.width, area.height}.Intersection({0, 0, size.x, size.y});
+  // Views are cut on the processor, so those that follow each other on one target share their batches.
+  if (passes.empty() || clear || passes.back().target != target) passes.push_back({target, fromTop, clear, batchCount});
+  if (!target) screenSize = targetSize;
+  clips.assign(1, fromTop);
+  cellsPerPixel = Vec2(kGridColumns, kGridRows) / size;
+  view = Compose({0, size.y, 0}, Quat(), {1, -1, 1}) * worldToPixels;
+  look = {};
+  SetTransform(Mat4());
+}
+
+int DrawList::TriangleCount() const {
+  std::size_t indices = 0;
+  for (const Batch& batch : Batches()) indices += batch.indices.size();
+  return static_cast<int>(indices / 3);
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+  const auto project = [this](const Vec4& v) {
+    return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z + Vec2(view[3]) * v.w;
+  };
+  axisX = project(localToWorld[0]);
+  axisY = project(localToWorld[1]);
+  axisZ = project(localToWorld[2]);
+  origin = project(localToWorld[3]);
+}
+
+Vec2 DrawList::Flatten(Vec3 step) const {
+  const glm::mat2 plane(axisX, axisY);
+  if (glm::determinant(plane) == 0) return step;
+  return Vec2(step) + glm::inverse(plane) * axisZ * step.z;
+}
+
+Rect DrawList::Around(const Rect& local) const {
+  const Vec2 center = Place(local.Center());
+  const Vec2 reach = (glm::abs(axisX) * local.width + glm::abs(axisY) * local.height) / 2.0f;
+  return Rect::FromCorners(center - reach, center + reach);
+}
+
+void DrawList::PushClip(const Rect& local) { clips.push_back(Around(local).Intersection(clips.back())); }
+
+void DrawList::PopClip() {
+  if (clips.size() < 2) throw std::logic_error("there is no clip to pop");
+  clips.pop_back();
+}
+
+bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps(clips.back()); }
+
+Pixel DrawList::Shade(Color color) const {
+  if (look.grey) color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
+  color = color * look.tint;
+  const float alpha = Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(look.additive ? 0 : alpha)};
+}
+
+void DrawList::AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  for (; indices.size() >= 3; indices = indices.subspan(3)) {
+    std::array<Point, 3> points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto index = static_cast<std::size_t>(indices[i]);
+      if (index >= vertices.size()) throw std::out_of_range("a triangle names a vertex that does not exist");
+      points[i] = {Place(vertices[index].position), Shade(vertices[index].color), vertices[index].uv};
+    }
+    AddPolygon(texture, points);
+  }
+}
+
+void DrawList::AddQuad(Handle<Texture> texture, const std::array<Vertex, 4>& corners) {
+  std::array<Point, 4> points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i] = {Place(corners[i].position), Shade(corners[i].color), corners[i].uv};
+  }
+  AddPolygon(texture, points);
+}
+
+void DrawList::AddRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Color color) {
+  const Pixel shade = Shade(color);
+  const Vec2 low = rect.Min(), high = rect.Max();
+  AddPolygon(texture, std::array<Point, 4>{{{Place(low), shade, {uv.x, uv.Max().y}},
+                                            {Place(Vec2(high.x, low.y)), shade, uv.Max()},
+                                            {Place(high), shade, {uv.Max().x, uv.y}},
+                                            {Place(Vec2(low.x, high.y)), shade, uv.Min()}}});
+}
+
+void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygon) {
+  Vec2 min = polygon[0].position, max = min, sum;
+  bool shows = false;
+  for (const Point& point : polygon) {
+    min = glm::min(min, point.position);
+    max = glm::max(max, point.position);
+    sum += point.position;
+    shows |= point.color != Pixel();
+  }
+  const Rect& clip = clips.back();
+  const Vec2 shownMin = glm::max(min, clip.Min()), shownMax = glm::min(max, clip.Max());
+  if (!shows || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x || shownMin.y >= shownMax.y) return;
+
+  Batch& batch = BatchFor(texture, shownMin, shownMax);
+  if (shownMin == min && shownMax == max) return Append(batch, polygon, !texture, look.emission);
+
+  Outline outline;
+  outline.count = polygon.size();
+  std::ranges::copy(polygon, outline.points.begin());
+  for (const int axis : {0, 1}) {
+    outline.Cut(axis, clip.Min()[axis], 1);
+    outline.Cut(axis, clip.Max()[axis], -1);
+  }
+  Append(batch, outline.Points(), !texture, look.emission);
+}
+
+DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max) {
+  const IVec2 lastCell(kGridColumns - 1, kGridRows - 1);
+  const IVec2 from = glm::min(IVec2(min * cellsPerPixel), lastCell), to = glm::min(IVec2(max * cellsPerPixel), lastCell);
+  const std::uint64_t columns = (~std::uint64_t{0} << from.x) & (~std::uint64_t{0} >> (lastCell.x - to.x));
+  const auto rowsOf = [&](Batch& batch) { return std::span(batch.covered.data() + from.y, batch.covered.data() + to.y + 1); };
+  const auto claim = [&](Batch& batch) -> Batch& {
+    for (std::uint64_t& row : rowsOf(batch)) row |= columns;
+    return batch;
+  };
+
+  const bool plain = !texture;
+  for (std::size_t i = batchCount; i-- > passes.back().firstBatch;) {
+    Batch& batch = batches[i];
+    const bool fits = plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
+    if (fits) return claim(batch);
+    if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; })) break;
+  }
+
+  // Plain colour takes the latest page, on the bet that more of that page follows.
+  for (std::size_t i = batchCount; !texture && i-- > 0;) {
+    if (batches[i].texture && batches[i].texture->whiteUv) texture = batches[i].texture;
+  }
+  if (batchCount == batches.size()) batches.emplace_back();
+  Batch& batch = batches[batchCount++];
+  ++passes.back().batchCount;
+  batch.texture = texture;
+  batch.grey = look.grey && !plain;
+  batch.points.clear();
+  batch.indices.clear();
+  batch.covered.fill(0);
+  return claim(batch);
+}
+
+}  // namespace orehold

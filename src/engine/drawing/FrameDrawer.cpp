@@ -1,0 +1,106 @@
+#include "engine/drawing/FrameDrawer.h"
+
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/Stage.h"
+#include "engine/scene/Scene.h"
+
+namespace orehold {
+namespace {
+
+constexpr float kGuidePixels = 1.5f;
+
+}  // namespace
+
+const DrawList& FrameDrawer::Build(WithGuides withGuides) {
+  const Stage& stage = Service<Stage>();
+  cameras.assign(stage.cameras.begin(), stage.cameras.end());
+  std::erase_if(cameras, [](const Camera* camera) { return camera->viewport.IsEmpty(); });
+  std::ranges::sort(cameras, {}, [](const Camera* camera) {
+    return std::tuple(!camera->targetTexture, camera->depth, camera->Self().Id());
+  });
+
+  list.Clear();
+  BeginScreen(Color{0, 0, 0, 1});
+  for (const Camera* camera : cameras) {
+    BeginCamera(*camera, true);
+    QueueSeenBy(*camera);
+    DrawQueue();
+  }
+
+  BeginScreen();
+  for (Renderer* renderer : stage.Renderers()) {
+    if (renderer->IsOnScreen()) Queue(*renderer, 0);
+  }
+  DrawQueue();
+
+  if (withGuides == WithGuides::Yes) DrawGuides();
+  return list;
+}
+
+void FrameDrawer::BeginScreen(std::optional<Color> clear) {
+  list.BeginView({}, Screen::Size(), Rect::FromCorners({}, Screen::Size()), Mat4(), clear);
+}
+
+void FrameDrawer::BeginCamera(const Camera& camera, bool mayClear) {
+  const bool clears = mayClear && camera.clearMode == Camera::ClearMode::Color;
+  list.BeginView(camera.targetTexture, camera.TargetSize(), camera.PixelRect(), camera.WorldToScreenMatrix(),
+                 clears ? std::optional(camera.backgroundColor) : std::nullopt);
+}
+
+void FrameDrawer::QueueSeenBy(const Camera& camera) {
+  const Mat4& view = camera.WorldToCameraMatrix();
+  const Vec2 halfView = camera.HalfView();
+  for (Renderer* renderer : Service<Stage>().Renderers()) {
+    if (renderer->IsOnScreen() || !renderer->IsDrawnBy(camera)) continue;
+    if (!Camera::Sees(view, halfView, renderer->WorldBounds())) continue;
+    Queue(*renderer, TransformPoint(view, renderer->GetNode().Position()).z);
+  }
+}
+
+void FrameDrawer::Queue(Renderer& renderer, float nearness) {
+  // Rounded, so that the crumbs that a half turn leaves in z do not decide between the parts of one flat figure.
+  const float rounded = std::isfinite(nearness) ? std::round(nearness * 1024) : 0;
+  queue.push_back({{renderer.SortingLayerId(), renderer.sortingOrder, rounded, renderer.Self().Id()}, &renderer});
+}
+
+void FrameDrawer::DrawQueue() {
+  std::ranges::sort(queue, {}, &Queued::order);
+  for (const Queued& queued : queue) {
+    Renderer& renderer = *queued.renderer;
+    list.SetTransform(renderer.GetNode().LocalToWorld());
+    list.look = renderer.CurrentLook();
+    Guarded(renderer.Self(), [&] { renderer.Draw(list); });
+    list.PopAllClips();
+  }
+  queue.clear();
+}
+
+void FrameDrawer::CollectGuides(const Node& node, Guides& guides) {
+  for (const auto& component : node.Components()) {
+    guides.color = {};
+    guides.matrix = Mat4();
+    guides.layer = node.Layer();
+    Guarded(component->Self(), [&] { component->OnDrawGuides(guides); });
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActive()) CollectGuides(*child, guides);
+  }
+}
+
+void FrameDrawer::DrawGuides() {
+  Guides guides;
+  CollectGuides(Service<Scene>().Root(), guides);
+  for (const Camera* camera : cameras) {
+    if (camera->targetTexture) continue;
+    BeginCamera(*camera, false);
+    const float halfWidth = kGuidePixels / 2 / list.PixelsPerUnit();
+    for (const auto& [from, to, color, layer] : guides.Lines()) {
+      if (!camera->SeesLayer(layer)) continue;
+      const Vec2 along = list.Flatten(to - from);
+      const Vec3 side = Normalized({-along.y, along.x, 0}) * halfWidth;
+      list.AddQuad({}, {{{from - side, {}, color}, {to - side, {}, color}, {to + side, {}, color}, {from + side, {}, color}}});
+    }
+  }
+}
+
+}  // namespace orehold

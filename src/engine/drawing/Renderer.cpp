@@ -1,0 +1,67 @@
+#include "engine/drawing/Renderer.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/drawing/Stage.h"
+
+namespace orehold {
+
+OREHOLD_TYPE(Renderer, Component);
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+  type.Field("sortingLayer", &Renderer::sortingLayer)
+      .Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("material", &Renderer::material);
+}
+
+void Renderer::OnEnable() { Service<Stage>().Add(*this); }
+
+void Renderer::OnDisable() { Service<Stage>().Remove(*this); }
+
+std::string_view Renderer::SortingLayerName() const { return EnumName(sortingLayer); }
+
+void Renderer::SetSortingLayerName(std::string_view name) {
+  const std::optional<SortingLayer> layer = SortingLayerNamed(name);
+  if (!layer && !name.empty()) LogWarning(fmt::format("{}: there is no sorting layer '{}'", LogName(), name));
+  sortingLayer = layer.value_or(SortingLayer::Default);
+}
+
+void Renderer::SetSortingLayerId(int id) {
+  const std::optional<SortingLayer> layer = SortingLayerWithId(id);
+  if (!layer) LogWarning(fmt::format("{}: there is no sorting layer {}", LogName(), id));
+  sortingLayer = layer.value_or(SortingLayer::Default);
+}
+
+Look Renderer::CurrentLook() const {
+  Look look = Material::LookOf(material);
+  properties.ApplyTo(look);
+  const auto& groups = Service<Stage>().lookGroups;
+  if (groups.empty()) return look;
+  for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
+    if (const auto found = groups.find(node); found != groups.end()) look = look * found->second->LookFor(*this);
+  }
+  return look;
+}
+
+Bounds Renderer::WorldBounds() const {
+  const Bounds local = LocalBounds();
+  const std::uint32_t placement = GetNode().PlacementVersion();
+  if (placement != lastBounds.placement || local.center != lastBounds.local.center ||
+      local.extents != lastBounds.local.extents) {
+    lastBounds = {local, local.Transformed(GetNode().LocalToWorld()), placement};
+  }
+  return lastBounds.world;
+}
+
+bool Renderer::IsDrawnBy(const Camera& camera) const { return camera.SeesLayer(GetNode().Layer()); }
+
+bool Renderer::IsVisible() const {
+  if (!IsActiveAndEnabled()) return false;
+  if (IsOnScreen()) return true;
+  const Bounds bounds = WorldBounds();
+  return std::ranges::any_of(Service<Stage>().cameras,
+                             [&](const Camera* camera) { return IsDrawnBy(*camera) && camera->Sees(bounds); });
+}
+
+}  // namespace orehold

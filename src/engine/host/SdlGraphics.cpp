@@ -1,0 +1,123 @@
+#include "engine/host/SdlGraphics.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/EngineLog.h"
+
+namespace orehold {
+namespace {
+
+void Check(bool succeeded) {
+  if (!succeeded) throw std::runtime_error(std::string("drawing failed: ") + SDL_GetError());
+}
+
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Replaces whole rows of a texture.
+void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top, bool grey) {
+  std::vector<Pixel> greyed;
+  if (grey) {
+    greyed.assign(rows.begin(), rows.end());
+    for (Pixel& pixel : greyed) {
+      pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Brightness(pixel.r, pixel.g, pixel.b) + 0.5f);
+    }
+    rows = greyed;
+  }
+  const SDL_Rect area{0, top, width, static_cast<int>(rows.size()) / width};
+  Check(SDL_UpdateTexture(texture, &area, rows.data(), width * static_cast<int>(sizeof(Pixel))) == 0);
+}
+
+void ClearArea(SDL_Renderer* renderer, const Rect& area, Color color) {
+  const auto byte = [&](float channel) { return static_cast<Uint8>(Clamp01(channel * color.a) * 255 + 0.5f); };
+  const SDL_FRect rect{area.x, area.y, area.width, area.height};
+  SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(1));
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer, &rect);
+}
+
+}  // namespace
+
+void SdlGraphics::Closer::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+void SdlGraphics::Show(const DrawList& list) {
+  Draw(list, nullptr, (window.SizeInPixels() - list.ScreenSize()) / 2);
+  SDL_RenderPresent(window.Renderer());
+}
+
+Picture SdlGraphics::Capture(const DrawList& list) {
+  Picture picture(list.ScreenSize());
+  const Owned screen = Create(picture.size, true);
+  Draw(list, screen.get(), {});
+  Check(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             picture.size.x * static_cast<int>(sizeof(Pixel))) == 0);
+  for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+void SdlGraphics::Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner) {
+  SDL_Renderer* renderer = window.Renderer();
+  std::erase_if(uploads, [](const auto& entry) { return !entry.first.first; });
+  SDL_SetRenderTarget(renderer, screen);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+
+  const SDL_Rect screenArea{corner.x, corner.y, list.ScreenSize().x, list.ScreenSize().y};
+  for (const DrawList::Pass& pass : list.Passes()) {
+    Check(SDL_SetRenderTarget(renderer, pass.target ? Uploaded(pass.target, false) : screen) == 0);
+    SDL_RenderSetViewport(renderer, pass.target ? nullptr : &screenArea);
+    if (pass.clear) ClearArea(renderer, pass.area, *pass.clear);
+    SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
+    for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+      Guarded(batch.texture, [&] { Draw(batch); });
+    }
+  }
+}
+
+void SdlGraphics::Draw(const DrawList::Batch& batch) {
+  if (batch.indices.empty()) return;
+  constexpr int kStride = sizeof(DrawList::Point);
+  const DrawList::Point& first = batch.points[0];
+  Check(SDL_RenderGeometryRaw(window.Renderer(), batch.texture ? Uploaded(batch.texture, batch.grey) : nullptr,
+                              &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
+                              &first.uv.x, kStride, static_cast<int>(batch.points.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int)) == 0);
+}
+
+SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
+  const Texture& source = *texture;
+  const int width = source.size.x;
+  const bool isTarget = static_cast<bool>(texture.As<RenderTexture>());
+  Upload& upload = uploads[{texture, grey && !isTarget}];
+  if (!upload.texture) {
+    upload = {Create(source.size, isTarget), source.version};
+    if (!source.file.empty()) {
+      Send(upload.texture.get(), Picture::LoadPng(source.file).pixels, width, 0, grey);
+    } else if (!isTarget) {
+      Send(upload.texture.get(), source.memory.pixels, width, 0, grey);
+    }
+  } else if (upload.version != source.version) {
+    const auto& rows = source.rowVersions;
+    const auto isNew = [&](std::uint32_t version) { return version > upload.version; };
+    const auto top = std::ranges::find_if(rows, isNew) - rows.begin();
+    const auto end = rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isNew);
+    const Pixel* pixels = source.memory.pixels.data();
+    Send(upload.texture.get(), {pixels + top * width, pixels + end * width}, width, static_cast<int>(top), grey);
+    upload.version = source.version;
+  }
+  return upload.texture.get();
+}
+
+SdlGraphics::Owned SdlGraphics::Create(IVec2 size, bool isTarget) const {
+  Owned texture(SDL_CreateTexture(window.Renderer(), SDL_PIXELFORMAT_RGBA32,
+                                  isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+  Check(texture && SDL_SetTextureBlendMode(texture.get(), Premultiplied()) == 0);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace orehold
