@@ -85,7 +85,8 @@ void AddSweep(DrawList& list, const Sprite& sprite, const Rect& rect, Color colo
   for (std::size_t i = 0; i < spokes.size(); ++i) {
     const float angle = start + spokes[i] * direction;
     const Vec2 ray(std::cos(angle), std::sin(angle));
-    const Vec2 room(ray.x > 0 ? area.Max().x - hub.x : hub.x - area.x, ray.y > 0 ? area.Max().y - hub.y : hub.y - area.y);
+    const Vec2 room(ray.x > 0 ? area.Max().x - hub.x : hub.x - area.x,
+                    ray.y > 0 ? area.Max().y - hub.y : hub.y - area.y);
     const Vec2 reach = room / glm::max(glm::abs(ray), 1e-6f);
     fan[i + 1] = vertexAt(hub + ray * std::min(reach.x, reach.y));
   }
@@ -93,6 +94,9 @@ void AddSweep(DrawList& list, const Sprite& sprite, const Rect& rect, Color colo
 }
 
 }  // namespace
+
+OREHOLD_ENUM(Fill::Method, Horizontal, Vertical, Radial);
+OREHOLD_ENUM(Fill::Origin, Left, Right, Bottom, Top);
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color) {
   const Pixel shade = Shade(color);
@@ -121,7 +125,8 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, Color color, flo
     const float y = rect.Max().y - static_cast<float>(row + 1) * tile.y;
     if (!IsInView({rect.x, y, rect.width, tile.y})) continue;
     for (int column = 0; column < count.x; ++column) {
-      AddPart(*this, sprite, sprite.box, {rect.x + static_cast<float>(column) * tile.x, y, tile.x, tile.y}, rect, color);
+      AddPart(*this, sprite, sprite.box, {rect.x + static_cast<float>(column) * tile.x, y, tile.x, tile.y}, rect,
+              color);
     }
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/host/HeadlessSoundOutput.h"
 #include "engine/host/Device.h"
+#include "engine/host/Graphics.h"
+#include "engine/host/HeadlessSoundOutput.h"
 #include "engine/host/Host.h"
 
 namespace orehold {
@@ -23,6 +25,8 @@ class HeadlessHost : public Host {
   LocalTime LocalNow() const override { return clockAtStart.PlusSeconds(RealSeconds()); }
   void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
   Device& GetDevice() override { return device; }
+  /// Starts the offscreen driver on first use, so that a run that takes no picture pays nothing for it.
+  Graphics& GetGraphics() override;
   SoundOutput& Sound() override { return sound; }
 
   /// Moves the clocks on by one frame and runs it.
@@ -43,6 +47,7 @@ class HeadlessHost : public Host {
   std::vector<InputEvent> queued;
   std::vector<InputEvent> events;
   std::vector<LogEntry> log;
+  std::unique_ptr<Graphics> graphics;
 };
 
 }  // namespace orehold

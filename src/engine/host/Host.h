@@ -12,6 +12,7 @@ namespace orehold {
 
 class Device;
 
+class Graphics;
 class SoundOutput;
 
 /// Something that the player or the window did.
@@ -37,6 +38,8 @@ class Host {
   /// Gathers what has happened since the last call; Events gives it for the rest of the frame.
   virtual void PollEvents() = 0;
   virtual std::span<const InputEvent> Events() const = 0;
+  /// Whether a field is taking text, which on a phone brings up the keyboard.
+  virtual void SetTextInput(bool /*wanted*/) {}
 
   virtual double RealSeconds() const = 0;
   virtual LocalTime LocalNow() const = 0;
@@ -46,6 +49,7 @@ class Host {
   /// Links, sharing and vibration. A host with a window gives a SystemDevice.
   virtual Device& GetDevice() = 0;
 
+  virtual Graphics& GetGraphics() = 0;
   virtual SoundOutput& Sound() = 0;
 
   /// Where the save and the other files of this player go.

@@ -7,6 +7,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/SdlSoundOutput.h"
+#include "engine/host/SystemDevice.h"
 
 union SDL_Event;
 
@@ -36,6 +37,7 @@ class WindowHost : public Host {
   LocalTime LocalNow() const override;
   void WriteLog(const LogEntry& entry) override;
   Graphics& GetGraphics() override;
+  Device& GetDevice() override { return device; }
   SoundOutput& Sound() override;
 
  private:
@@ -51,6 +53,7 @@ class WindowHost : public Host {
   std::unique_ptr<SdlGraphics> graphics;
   /// Opened on first use, when there is a log to take its warning.
   std::optional<SdlSoundOutput> sound;
+  SystemDevice device;
   IVec2 screenSize;
   bool minimised = false;
   std::vector<InputEvent> events;
