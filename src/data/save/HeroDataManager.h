@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "data/save/HeroData.h"
@@ -16,10 +17,10 @@ class HeroDataManager : public Singleton<HeroDataManager> {
   /// Null for an unknown id. Records stay where they are for the whole run, so the pointer may be kept and written
   /// through; such a write is stored by the next Save.
   HeroData* GetHero(int id);
-  /// In id order, and with any saved heroes that the tables no longer have. Its length is not to be changed.
-  std::vector<HeroData>& LoadHeroList() { return datas; }
+  /// The records themselves, in id order. Saved heroes that the tables do not have are kept, but never listed.
+  std::span<HeroData> LoadHeroList();
   std::vector<HeroData*> GetHeroUnlockList();
-  int GetHeroUnlockCount() const;
+  int GetHeroUnlockCount();
 
   /// Seconds for which the hero stays dead.
   int GetRevivalWait(const HeroData& hero) const;
