@@ -5,12 +5,13 @@
 #include "data/config/ConfigData.h"
 #include "data/config/TableEncoding.h"
 #include "engine/resources/Resources.h"
+#include "foundation/log/Log.h"
 
 namespace orehold {
 
 void ConfigTable::Load(const RecordType& type) {
   if (!type.info) {
-    LogError(fmt::format("加载配置失败:ExtensionX.{}", type.name));
+    Log::Error(fmt::format("加载配置失败:ExtensionX.{}", type.name));
     return;
   }
   const Handle<ConfigData> asset = Resources::Load<ConfigData>(type.info->Path);
@@ -28,7 +29,7 @@ void ConfigTable::Read(const RecordType& type, std::string_view data) {
     std::unique_ptr<BaseConfig> record = type.create();
     record->Serialize(data, index);
     if (Find(record->id)) {
-      LogError("存在重复配置:" + record->ToString());
+      Log::Error("存在重复配置:" + record->ToString());
       continue;
     }
     inOrder.push_back(record.get());
