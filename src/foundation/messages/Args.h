@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace orehold {
@@ -66,9 +67,12 @@ class Boxed {
  private:
   using Bytes = std::array<unsigned char, 16>;
 
+  // glm spells out the copying of its vectors, though they are nothing but numbers.
   template <class T>
-  static constexpr bool kFitsInPlace =
-      sizeof(T) <= sizeof(Bytes) && std::is_trivially_copyable_v<T>&& std::is_default_constructible_v<T>;
+  static constexpr bool kIsVector = std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Quat>;
+  template <class T>
+  static constexpr bool kFitsInPlace = sizeof(T) <= sizeof(Bytes) && std::is_default_constructible_v<T> &&
+                                       (std::is_trivially_copyable_v<T> || kIsVector<T>);
 
   template <class T>
   void Store(const T& value) {

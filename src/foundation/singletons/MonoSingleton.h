@@ -10,10 +10,7 @@ template <class T>
 class MonoSingleton : public Component {
  public:
   /// Looks in the scene when none is known, and makes one when there is none.
-  static T& Instance() {
-    T* known = Service<Slot>().m_instance.Get();
-    return known ? *known : FindOrCreate();
-  }
+  static T& Instance() { return InstanceMadeAs<T>(); }
 
   /// The instance as far as it is known: nothing is searched for or made.
   static Handle<T> Existing() { return Service<Slot>().m_instance; }
@@ -22,18 +19,25 @@ class MonoSingleton : public Component {
   /// An override calls this first.
   void Awake() override { Service<Slot>().m_instance = static_cast<T*>(this); }
 
+  template <class Made>
+  static T& InstanceMadeAs() {
+    T* known = Service<Slot>().m_instance.Get();
+    return known ? *known : FindOrCreate<Made>();
+  }
+
  private:
   struct Slot {
     Handle<T> m_instance;
   };
 
+  template <class Made>
   static T& FindOrCreate() {
     Handle<T> instance = Service<Scene>().FindComponent<T>();
     if (!instance) {
       const Handle<Node> home = Node::Create();
       // A latecomer runs no hooks, or managers that call each other as they go would keep the scene alive for ever.
       home->SetActive(!Runtime::Current().IsShuttingDown());
-      instance = home->AddComponent<T>();
+      instance = home->AddComponent<Made>();
     }
     Service<Slot>().m_instance = instance;
     return *instance;

@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/queries/BoxCollider.h"
+#include "engine/queries/NavMesh.h"
 #include "engine/scene/RectTransform.h"
 
 namespace orehold::Util {
@@ -76,6 +79,19 @@ std::vector<Handle<Node>> GetAllChild(Handle<Node> node, std::string_view name) 
 void ChangeLayer(Handle<Node> node, int layer) {
   node->SetLayer(layer);
   for (const auto& child : node->Children()) ChangeLayer(*child, layer);
+}
+
+Vec3 GetRandomPos(const BoxCollider& box) {
+  const auto [center, extents] = box.GetBounds();
+  const float x = Random().Range(-extents.x, extents.x);
+  const float z = Random().Range(-extents.z, extents.z);
+  const Vec3 offset = TransformVector(box.GetNode().LocalToWorld(), {x, extents.y, z});
+  const Vec3 scale = box.GetNode().WorldScale();
+  return {offset.x / scale.x + center.x, offset.y, offset.z / scale.z + center.z};
+}
+
+Vec3 GetNearestReachable(Vec3 position, float maxDistance, int layer) {
+  return NavMesh::SamplePosition(position, maxDistance, layer).value_or(position);
 }
 
 const TypeInfo* GetType(std::string_view assemblyName, std::string_view typeName) {
