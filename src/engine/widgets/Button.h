@@ -21,6 +21,7 @@ class Clickable : public Selectable, public PointerClickHandler {
   float pressScale = 0.92f;
 
  protected:
+  void OnDisable() override;
   void OnStateChanged(State state) override;
   virtual void OnClicked() = 0;
 

@@ -20,7 +20,7 @@ class Canvas : public Renderer {
 
   /// The top-most canvas on or above a node.
   static Handle<Canvas> RootOf(const Node& node);
-  Handle<Canvas> Root() const { return RootOf(GetNode()); }
+  Handle<Canvas> Root() const;
   /// The camera that its widgets are seen and touched through: the root's, or the main one for a world canvas
   /// that names none.
   Handle<Camera> EventCamera() const;
@@ -31,6 +31,7 @@ class Canvas : public Renderer {
   bool IsOnScreen() const override;
   bool IsDrawnBy(const Camera& viewer) const override;
   void Draw(DrawList& list) override;
+  void OnRead(const Data& fields) override;
 
   RenderMode renderMode = RenderMode::Screen;
   Handle<Camera> camera;
@@ -47,6 +48,10 @@ class Canvas : public Renderer {
 
   /// Follows the screen and the camera, or the root canvas.
   void Follow();
+  void FillView();
+
+  mutable Handle<Canvas> root;
+  mutable std::uint64_t rootVersion = 0;
 };
 
 }  // namespace orehold

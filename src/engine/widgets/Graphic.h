@@ -37,6 +37,9 @@ class TouchArea : public Graphic {
  public:
   TouchArea() { raycastTarget = true; }
 
+  /// Adds one to a node that has no graphic for a touch to land on.
+  static void Ensure(Node& node);
+
   void Draw(DrawList&) override {}
 };
 

@@ -30,11 +30,13 @@ class Layout : public Component {
   void OnValidate() override { stale = true; }
 
   Padding padding;
-  /// Sizes its own rectangle to its children.
+  /// Sizes its own rectangle to its children: a row along its line, and a grid in height.
   bool fit = false;
 
  protected:
   struct Item {
+    bool FitsText() const;
+
     Handle<RectTransform> rect;
     Handle<Layout> layout;
     Handle<Text> text;
@@ -51,6 +53,8 @@ class Layout : public Component {
   std::vector<Item> items;
 
  private:
+  friend class LayoutList;
+
   void Refresh();
   void FollowChildren();
 
@@ -58,11 +62,10 @@ class Layout : public Component {
   bool stale = true;
 };
 
-/// Lines its children up from left to right, or from top to bottom. Across the line they are centred.
+/// Lines its children up from left to right, or from top to bottom.
 class RowLayout : public Layout {
  public:
-  /// Where the line lies when there is room to spare. Left, Top and Start mean the same, as do their opposites, except
-  /// that in a vertical line Left and Right, and in a horizontal one Top and Bottom, align the children across it.
+  /// The side that the children keep to; on the other axis they are centred. Start and End are the line's own ends.
   enum class Alignment { Center, Start, End, Left, Right, Top, Bottom };
 
   static void Describe(TypeBuilder<RowLayout>& type);
@@ -72,6 +75,8 @@ class RowLayout : public Layout {
   Alignment align = Alignment::Center;
 
  private:
+  /// How much of the spare room lies left of and above the children.
+  Vec2 SharesBefore() const;
   void Arrange(RectTransform& own) override;
 };
 

@@ -6,7 +6,7 @@
 
 namespace orehold {
 
-/// A control. It takes touches on the graphics of its node, on `targetGraphic`, or else on its bare rectangle.
+/// A control. It takes touches on its own rectangle, and on `targetGraphic`.
 class Selectable : public WidgetModifier, public PointerDownHandler, public PointerUpHandler {
  public:
   enum class State { Normal, Pressed, Disabled };
@@ -34,6 +34,7 @@ class Selectable : public WidgetModifier, public PointerDownHandler, public Poin
   bool interactable = true;
 
  private:
+  void Refresh();
   void SetPressed(bool value);
 
   bool pressed = false;

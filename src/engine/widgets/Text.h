@@ -8,6 +8,8 @@
 
 namespace orehold {
 
+struct GlyphStyle;
+
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -62,7 +64,8 @@ class Text : public Graphic {
   void LayOut();
   /// Breaks the lines for a font size, and gives the size that they take.
   Vec2 Measure(float size);
-  void DrawLetters(DrawList& list, float spread, float drop, const Color* ink);
+  /// In `ink` when given, and otherwise in the letters' own colours.
+  void DrawLetters(DrawList& list, const GlyphStyle& style, const Color* ink);
 
   std::string text;
   TextLayout layout;

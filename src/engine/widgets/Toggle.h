@@ -34,6 +34,7 @@ class Toggle : public Clickable {
   void OnClicked() override;
 
  private:
+  void Switch(bool value, bool notify);
   void ShowState();
 
   bool isOn = false;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/drawing/Texture.h"
+#include "engine/widgets/FontLibrary.h"
+
+namespace orehold {
+
+/// How a glyph is rasterised. The lengths are in the atlas's pixels.
+struct GlyphStyle {
+  Font font = Font::Title;
+  int size = 0;
+  /// How far the shape is grown on every side, in half pixels. This makes an outline.
+  int halfSpread = 0;
+  /// How far it is smeared downwards. This makes a shadow.
+  int drop = 0;
+};
+
+/// The glyphs that have been drawn, in white, on textures that all text shares.
+class GlyphAtlas {
+ public:
+  struct Glyph {
+    /// Absent for a blank.
+    Handle<Texture> texture;
+    /// In ems from the pen on the baseline.
+    Rect box;
+    Rect uv;
+  };
+
+  /// The result is good for this frame.
+  const Glyph& Get(char32_t codepoint, const GlyphStyle& style);
+
+ private:
+  struct Shelf {
+    Handle<Texture> page;
+    IVec2 next;
+    int height = 0;
+  };
+
+  Glyph Add(char32_t codepoint, const GlyphStyle& style);
+  Shelf& ShelfFor(IVec2 size);
+  void ForgetIfCrowded();
+
+  std::unordered_map<std::uint64_t, Glyph> glyphs;
+  std::vector<Handle<Texture>> pages;
+  std::vector<Shelf> shelves;
+  std::size_t pagesInUse = 0;
+  int usedHeight = 0;
+  std::int64_t lastFrame = 0;
+};
+
+}  // namespace orehold
