@@ -1,0 +1,86 @@
+#include "engine/widgets/Text.h"
+
+#include "WidgetTest.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Screenshot.h"
+
+namespace orehold {
+namespace {
+
+using TextTest = WidgetTest;
+
+TEST_F(TextTest, OnlyWellFormedTagsAreHidden) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"金币<color=#FF0000>+<color=lime>20</color>%</color>", "金币+20%"},
+      {"1<2</color>", "1<2</color>"},
+      {"<color=#12>a", "<color=#12>a"},
+      {"<color=red", "<color=red"},
+  };
+  for (const auto& [markup, plain] : cases) EXPECT_EQ(TextLayout::Plain(markup), plain);
+}
+
+TEST_F(TextTest, LinesBreakAsChineseIsSet) {
+  const std::pair<const char*, std::vector<std::size_t>> cases[] = {
+      {"一二三四五六", {4, 2}},   {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}},
+      {"一二三12345", {3, 5}}, {"一\n\n二", {1, 0, 1}},  {"gold mining", {4, 6}},
+  };
+  for (const auto& [text, expected] : cases) {
+    TextLayout layout;
+    layout.Read(text, Font::Body);
+    layout.Break(4.1f);
+    std::vector<std::size_t> lengths;
+    for (const TextLayout::Line& line : layout.lines) lengths.push_back(line.end - line.begin);
+    EXPECT_EQ(lengths, expected) << text;
+  }
+}
+
+TEST_F(TextTest, ShrinksUntilItFits) {
+  Show(" {Label: {size: [200, 80], Text: {fontSize: 40, outline: 5, text: 集齐碎片即可解锁或升星，英雄会变得更强}}}");
+  Text& label = Get<Text>("Label");
+  EXPECT_NEAR(label.DrawnRect().width, 200, 0.1f);
+  const float onOneLine = label.DrawnFontSize();
+
+  label.wrap = true;
+  EXPECT_GT(label.DrawnFontSize(), onOneLine * 1.5f);
+  EXPECT_LE(label.DrawnRect().width, 200.1f);
+  EXPECT_LE(label.DrawnRect().height, 80.1f);
+}
+
+TEST_F(TextTest, TheFontsKnowWhatTheyLack) {
+  Fonts::Check();
+  EXPECT_TRUE(Fonts::Has(U'羁'));
+  EXPECT_FALSE(Fonts::Has(U'😀'));
+}
+
+TEST_F(TextTest, IsDrawnOutlinedInsideItsRectangle) {
+  Show(R"(
+  Label: {size: [400, 400], Text: {text: "<color=#FF0000>十</color>", font: Body, fontSize: 200, outline: 12,
+                                   outlineColor: "#0000FF"}})");
+  const Picture picture = Screenshot::Take();
+  const Rect drawn = Get<Text>("Label").DrawnRect();
+  int red = 0;
+  int blue = 0;
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      const Pixel pixel = picture.At(x, y);
+      if (pixel.r < 250 && pixel.b < 250) continue;
+      ++(pixel.r > pixel.b ? red : blue);
+      ASSERT_TRUE(Rect::FromCorners(OnScreen(drawn.Min() - 12.0f), OnScreen(drawn.Max() + 12.0f)).Contains(Vec2(x, y)));
+    }
+  }
+  EXPECT_GT(red, 800);
+  EXPECT_GT(blue, 1500);
+}
+
+TEST_F(TextTest, ManyLabelledButtonsShareTheirDrawCalls) {
+  std::string buttons;
+  for (int i = 0; i < 8; ++i) {
+    buttons += "\n  B" + std::to_string(i) + ": {at: [0, " + std::to_string(150 * i - 600) +
+               "], size: [300, 110], Image: {sprite: Kit/button-green}, Text: {text: 升级, outline: 5}}";
+  }
+  Show(buttons);
+  EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 2);
+}
+
+}  // namespace
+}  // namespace orehold
