@@ -16,8 +16,10 @@ using Rank = std::tuple<float, SortingLayer, int, float, std::uint32_t>;
 Rank RankOf(const Canvas& canvas, Handle<Camera> camera) {
   const float cameraDepth = camera ? camera->depth : std::numeric_limits<float>::max();
   const Vec3 position = canvas.GetNode().Position();
-  const float distance = camera ? camera->WorldToScreenPoint(position).z : position.z;
-  return {cameraDepth, canvas.Root()->sortingLayer, canvas.sortingOrder, -distance, canvas.Self().Id()};
+  const float distance = camera ? camera->WorldToScreenPoint(position).z : 0;
+  // Rounded as the frame drawer rounds it.
+  const float nearness = std::round(-distance * 1024);
+  return {cameraDepth, canvas.Root()->sortingLayer, canvas.sortingOrder, nearness, canvas.Self().Id()};
 }
 
 bool TakesTouchesNow(const Canvas& canvas) {

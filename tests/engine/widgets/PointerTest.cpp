@@ -1,7 +1,6 @@
-#include "engine/widgets/Pointer.h"
-
 #include "WidgetTest.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/ScreenSpace.h"
 
 namespace orehold {
@@ -55,7 +54,7 @@ class PointerTest : public WidgetTest {
 TEST_F(PointerTest, AScreenCanvasFollowsTheScreenAndItsCamera) {
   Show(" {Corner: {anchor: top-right, size: [10, 10]}}");
   const Camera& camera = *screen->GetComponent<Canvas>()->camera;
-  for (const IVec2 size : {IVec2(540, 960), IVec2(900, 2100)}) {
+  for (const IVec2& size : {IVec2(540, 960), IVec2(900, 2100)}) {
     host.screenSize = size;
     Step();
     EXPECT_THAT(screen->GetRect()->Size(), IsNear(Vec2(size) * 1080.0f / static_cast<float>(size.x), 0.01f));
