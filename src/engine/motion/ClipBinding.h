@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/AnimationClip.h"
 #include "engine/scene/Node.h"
 
@@ -8,32 +10,40 @@ namespace orehold {
 /// One track of a clip, tied to what it changes.
 class ClipBinding {
  public:
+  /// Nothing for a type that is not made of numbers, and so has no values between its keys.
+  static std::optional<Vec4> ReadNumbers(const std::type_info& type, const Data& value);
+
   /// Throws a ContentError when `root` has no such node or component.
   ClipBinding(const AnimationClip::Track& track, Node& root);
 
   void Apply(float time);
-  /// Puts back the value that it found, unless something else has set another since.
-  void Restore();
+  /// Puts back the numbers that it found, unless something else has set others since.
+  void Restore() const;
 
  private:
   using Property = AnimationClip::Property;
 
-  bool BindField(Component& candidate, std::string_view name);
-  void BindColor(const Node& target);
+  void BindField(Component& owner, std::string_view name);
+  bool BindFirst(std::string_view name);
+  void BindAlpha();
   bool IsBroken() const { return !node || (field && !component); }
+  int Axis() const { return track->property == Property::Y || track->property == Property::ScaleY ? 1 : 0; }
+  Vec4 ValueAt(float time) const;
   Vec4 Read() const;
-  void Write(Vec4 value);
+  void Write(Vec4 numbers) const;
+  void ApplyStep(std::size_t index);
 
   const AnimationClip::Track* track;
   Handle<Node> node;
+  bool isRoot;
   Handle<Component> component;
   void* field = nullptr;
   const ValueOps* ops = nullptr;
   /// The length of a pixel in the space that the node moves in.
   float pixel = 1;
-  Vec4 rest, written;
-  int step = -1;
-  bool applied = false;
+  Vec4 rest;
+  std::optional<Vec4> written;
+  std::optional<std::size_t> step;
 };
 
 }  // namespace orehold

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/drawing/Guides.h"
 #include "engine/scene/Node.h"
 
 namespace orehold {
@@ -20,6 +21,12 @@ void BoxCollider::SetBox(Vec3 newCenter, Vec3 newSize) {
 
 Vec3 BoxCollider::ClosestPoint(Vec3 point) const {
   return GetNode().TransformPoint(LocalBounds().ClosestPoint(GetNode().InverseTransformPoint(point)));
+}
+
+void BoxCollider::OnDrawGuides(Guides& guides) {
+  guides.color = {0.55f, 0.95f, 0.55f};
+  guides.matrix = GetNode().LocalToWorld();
+  guides.DrawWireBox(center, size);
 }
 
 std::optional<float> BoxCollider::Entry(const Ray& local) const {

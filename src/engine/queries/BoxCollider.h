@@ -15,6 +15,7 @@ class BoxCollider final : public Collider {
   void SetBox(Vec3 newCenter, Vec3 newSize);
 
   Vec3 ClosestPoint(Vec3 point) const override;
+  void OnDrawGuides(Guides& guides) override;
 
  private:
   Bounds LocalBounds() const override { return {center, glm::abs(size) / 2.0f}; }

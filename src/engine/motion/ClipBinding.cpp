@@ -1,0 +1,201 @@
+#include "engine/motion/ClipBinding.h"
+
+#include <fmt/core.h>
+
+#include "engine/drawing/LookGroup.h"
+#include "engine/motion/Placement.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/widgets/WidgetState.h"
+
+namespace orehold {
+namespace {
+
+Vec4 ToNumbers(float value) { return {value, 0, 0, 0}; }
+Vec4 ToNumbers(int value) { return ToNumbers(static_cast<float>(value)); }
+Vec4 ToNumbers(bool value) { return ToNumbers(value ? 1 : 0); }
+Vec4 ToNumbers(Vec2 value) { return {value, 0, 0}; }
+Vec4 ToNumbers(Vec3 value) { return {value, 0}; }
+Vec4 ToNumbers(Color value) { return {value.r, value.g, value.b, value.a}; }
+
+void Assign(float& value, Vec4 numbers) { value = numbers.x; }
+void Assign(int& value, Vec4 numbers) { value = static_cast<int>(std::lround(numbers.x)); }
+void Assign(bool& value, Vec4 numbers) { value = numbers.x != 0; }
+void Assign(Vec2& value, Vec4 numbers) { value = Vec2(numbers); }
+void Assign(Vec3& value, Vec4 numbers) { value = Vec3(numbers); }
+void Assign(Color& value, Vec4 numbers) { value = {numbers.x, numbers.y, numbers.z, numbers.w}; }
+
+/// Hands `value` to `visit` as a pointer to its own type, if that is made of numbers.
+template <class Visitor>
+void VisitNumeric(const std::type_info& type, void* value, Visitor visit) {
+  const auto as = [&]<class T>(T* typed) { return type == typeid(T) && (visit(typed), true); };
+  as(static_cast<Color*>(value)) || as(static_cast<float*>(value)) || as(static_cast<bool*>(value)) ||
+      as(static_cast<int*>(value)) || as(static_cast<Vec2*>(value)) || as(static_cast<Vec3*>(value));
+}
+
+/// A rectangle is measured from its anchors, so that it keeps its place when its parent is resized.
+Vec3 PlaceOf(const Node& node) {
+  return node.GetRect() ? Vec3(node.GetRect()->AnchoredPosition(), 0) : node.LocalPosition();
+}
+
+void SetPlace(Node& node, Vec3 place) {
+  if (node.GetRect()) return node.GetRect()->SetAnchoredPosition(Vec2(place));
+  node.SetLocalPosition(place);
+}
+
+Vec3 With(Vec3 vector, int axis, float value) {
+  vector[axis] = value;
+  return vector;
+}
+
+}  // namespace
+
+std::optional<Vec4> ClipBinding::ReadNumbers(const std::type_info& type, const Data& value) {
+  std::optional<Vec4> numbers;
+  VisitNumeric(type, nullptr, [&]<class T>(T*) { numbers = ToNumbers(ReadValue<T>(value)); });
+  return numbers;
+}
+
+ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
+    : track(&track), node(track.path == "." ? &root : root.Find(track.path)), isRoot(node == &root) {
+  if (!node) track.source.Fail(fmt::format("there is no node '{}' below {}", track.path, root.Path()));
+  pixel = PixelLengthIn(node->Parent().Get());
+
+  if (track.property == Property::Field) {
+    if (const Handle<Component> found = node->GetComponent(*track.type)) BindField(*found, track.field);
+  } else if (track.property == Property::Alpha) {
+    BindAlpha();
+  } else if (track.property == Property::Color) {
+    BindFirst("color");
+  } else {
+    return;
+  }
+  if (!field) track.source.Fail(fmt::format("nothing on {} has '{}'", node->Path(), track.source.key));
+}
+
+void ClipBinding::BindField(Component& owner, std::string_view name) {
+  for (Reflected object(owner);; object = object.AsBase()) {
+    const auto found = std::ranges::find(object.type->fields, name, &FieldInfo::name);
+    if (found == object.type->fields.end()) continue;
+    component = owner;
+    field = found->address(object.pointer);
+    ops = found->ops;
+    return;
+  }
+}
+
+bool ClipBinding::BindFirst(std::string_view name) {
+  for (const auto& candidate : node->Components()) {
+    if (!candidate->Type().FindField(name)) continue;
+    BindField(*candidate, name);
+    return true;
+  }
+  return false;
+}
+
+void ClipBinding::BindAlpha() {
+  if (BindFirst("alpha")) return;
+  if (node->ChildCount() == 0 && BindFirst("color") && ops->type == typeid(Color)) {
+    field = &static_cast<Color*>(field)->a;
+    ops = &kOpsOf<float>;
+  } else if (PixelLengthIn(node.Get()) == 1) {
+    BindField(*node->AddComponent<CanvasGroup>(), "alpha");
+  } else {
+    BindField(*node->AddComponent<LookGroup>(), "alpha");
+  }
+}
+
+Vec4 ClipBinding::Read() const {
+  Vec4 numbers;
+  if (field) {
+    VisitNumeric(ops->type, field, [&numbers](auto* value) { numbers = ToNumbers(*value); });
+    return numbers;
+  }
+  switch (track->property) {
+    case Property::X:
+    case Property::Y:
+      return ToNumbers(PlaceOf(*node)[Axis()]);
+    case Property::ScaleX:
+    case Property::ScaleY:
+      return ToNumbers(node->LocalScale()[Axis()]);
+    case Property::Scale:
+      return ToNumbers(Vec2(node->LocalScale()));
+    case Property::Angle: {
+      const Quat turn = node->LocalRotation();
+      return {turn.w, turn.x, turn.y, turn.z};
+    }
+    default:
+      return ToNumbers(node->IsActive());
+  }
+}
+
+void ClipBinding::Write(Vec4 numbers) const {
+  if (field) {
+    VisitNumeric(ops->type, field, [numbers](auto* value) { Assign(*value, numbers); });
+    if (track->property != Property::Field) return;
+    return track->field == "enabled" ? component->SetEnabled(numbers.x != 0) : component->OnValidate();
+  }
+  switch (track->property) {
+    case Property::X:
+    case Property::Y:
+      return SetPlace(*node, With(PlaceOf(*node), Axis(), numbers.x));
+    case Property::ScaleX:
+    case Property::ScaleY:
+      return node->SetLocalScale(With(node->LocalScale(), Axis(), numbers.x));
+    case Property::Scale:
+      return node->SetLocalScale({numbers.x, numbers.y, node->LocalScale().z});
+    case Property::Angle:
+      return node->SetLocalRotation({numbers.x, numbers.y, numbers.z, numbers.w});
+    default:
+      return node->SetActive(numbers.x != 0);
+  }
+}
+
+Vec4 ClipBinding::ValueAt(float time) const {
+  const auto& curves = track->curves;
+  const float key = curves[0].Evaluate(time);
+  switch (track->property) {
+    case Property::X:
+    case Property::Y:
+      return ToNumbers(rest.x + key * pixel);
+    case Property::Scale:
+    case Property::ScaleX:
+    case Property::ScaleY:
+      return rest * key;
+    case Property::Angle: {
+      const Quat turn = Quat(rest.x, rest.y, rest.z, rest.w) * AngleAxis(key, kForward);
+      return {turn.w, turn.x, turn.y, turn.z};
+    }
+    default:
+      return {key, curves[1].Evaluate(time), curves[2].Evaluate(time), curves[3].Evaluate(time)};
+  }
+}
+
+void ClipBinding::Apply(float time) {
+  if (IsBroken()) return;
+  if (!track->steps.empty()) return ApplyStep(static_cast<std::size_t>(track->curves[0].Evaluate(time)));
+
+  // Whatever else has set the value since, a layout for one, has given it a new rest.
+  const Vec4 found = Read();
+  if (found != written) rest = found;
+  const Vec4 value = ValueAt(time);
+  written = value;
+  if (value == found) return;
+  // Switching a node or a component runs hooks that may play another clip, which is the end of this binding.
+  const bool switches = track->property == Property::Active || (field && ops->type == typeid(bool));
+  Write(value);
+  if (!switches) written = Read();
+}
+
+void ClipBinding::ApplyStep(std::size_t index) {
+  if (std::exchange(step, index) == index) return;
+  ops->read(field, track->steps[index], {node.Get()});
+  component->OnValidate();
+}
+
+void ClipBinding::Restore() const {
+  // A clip that ends by hiding its own node is stopped by that, and must not show it again.
+  if (IsBroken() || (isRoot && track->property == Property::Active)) return;
+  if (Read() == written && rest != written) Write(rest);
+}
+
+}  // namespace orehold

@@ -1,0 +1,82 @@
+#include "engine/motion/Animation.h"
+
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/widgets/WidgetState.h"
+#include "support/EngineTest.h"
+
+namespace orehold {
+namespace {
+
+using AnimationTest = EngineTest;
+
+struct CueSheet : Component {
+  static void Describe(TypeBuilder<CueSheet>& type) { type.Method("Cue", &CueSheet::Cue); }
+  void Cue(std::string_view text) { heard += text; }
+
+  std::string heard;
+};
+OREHOLD_TYPE(CueSheet, Component);
+
+TEST_F(AnimationTest, OneClipMovesAnyNodeFromItsOwnRestAndPutsItBack) {
+  const Handle<Node> lamp = Spawn("{at: [3, 1], Animation: {clip: Clips/Bob}}");
+  const Handle<Node> badge = Spawn("{at: [30, 5], size: [9, 9], Animation: {clip: Clips/Bob}}", Spawn("size: [99, 99]"));
+  RunFor(2.4);
+  EXPECT_THAT(lamp->Position(), IsNear(Vec3(3, 1.1f, 0)));
+  EXPECT_THAT(badge->LocalPosition(), IsNear(Vec3(30, 15, 0)));
+
+  badge->GetRect()->SetAnchoredPosition({40, 50});
+  RunFor(0.3);
+  for (const Handle<Node> node : {lamp, badge}) node->GetComponent<Animation>()->SetEnabled(false);
+  EXPECT_EQ(lamp->Position(), Vec3(3, 1, 0));
+  EXPECT_EQ(badge->LocalPosition(), Vec3(40, 50, 0));
+}
+
+TEST_F(AnimationTest, PoppingInAgainMidwayNeverShrinksTheRest) {
+  const Handle<Node> panel = Spawn("{size: [9, 9], scale: 2, Animation: {clip: Clips/PopIn}}");
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 0);
+  Step(3);
+  panel->GetComponent<Animation>()->Play();
+  Step(3);
+  panel->SetActive(false);
+  panel->SetActive(true);
+  RunFor(1);
+  EXPECT_EQ(Vec2(panel->LocalScale()), Vec2(2));
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(AnimationTest, ANamedClipSetsFieldsCallsOperationsAndMayHideItsOwnNode) {
+  const Handle<Node> node = Spawn(R"(
+CueSheet: {}
+Animation:
+  clips:
+    exit:
+      events: [{time: 0, call: Cue, text: a}, {time: 1, call: Cue, text: b}]
+      tracks:
+        .: {active: [[0, true], [1, false]]}
+        Lamp:
+          color: [[0, "#000000"], [1, "#FF0000", Linear]]
+          SpriteRenderer.sprite: [[0, Fx/dot], [0.4, Fx/star]]
+          SpriteRenderer.sortingOrder: [[0, 0], [1, 10, Linear]]
+    lost: {tracks: {Nobody: {x: [[0, 1]]}}}
+children: {Lamp: {SpriteRenderer: {}}}
+)");
+  const auto animation = node->GetComponent<Animation>();
+  const auto lamp = node->GetComponentInChildren<SpriteRenderer>();
+  EXPECT_FALSE(animation->IsPlaying());
+  EXPECT_THROW(animation->Play("dance"), std::invalid_argument);
+  EXPECT_THROW(animation->Play("lost"), ContentError);
+
+  animation->Play("exit");
+  RunFor(0.5);
+  EXPECT_NEAR(lamp->color.r, 0.5f, 1e-4f);
+  EXPECT_EQ(lamp->sprite->name, "Fx/star");
+  EXPECT_EQ(lamp->sortingOrder, 5);
+  RunFor(0.5);
+  EXPECT_EQ(node->GetComponent<CueSheet>()->heard, "ab");
+  EXPECT_FALSE(node->IsActive());
+  EXPECT_EQ(lamp->color, Color());
+}
+
+}  // namespace
+}  // namespace orehold

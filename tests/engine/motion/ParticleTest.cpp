@@ -1,0 +1,55 @@
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Screenshot.h"
+#include "engine/motion/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace orehold {
+namespace {
+
+class ParticleTest : public EngineTest {
+ protected:
+  Handle<ParticleSystem> Emit(const std::string& fields) {
+    return Spawn("ParticleSystem: {sprite: Fx/dot, " + fields + "}")->GetComponent<ParticleSystem>();
+  }
+};
+
+TEST_F(ParticleTest, EmitsOnScheduleAndAfreshWhenItComesBack) {
+  const auto puff = Emit("delay: 0.2, burst: 5, bursts: [[0.5, 3]], lifetime: 1");
+  for (int life = 0; life < 2; ++life) {
+    for (const int expected : {0, 5, 8, 3, 0}) {
+      EXPECT_EQ(puff->ParticleCount(), expected);
+      RunFor(0.45);
+    }
+    EXPECT_FALSE(puff->IsAlive());
+    puff->GetNode().SetActive(false);
+    puff->GetNode().SetActive(true);
+  }
+}
+
+TEST_F(ParticleTest, ALoopKeepsUpUntilItIsStopped) {
+  const auto smoke = Emit("rate: 10, burst: 2, duration: 0.5, loop: true, prewarm: true, lifetime: 2");
+  for (const double wait : {0.05, 20.0}) {
+    RunFor(wait);
+    EXPECT_EQ(smoke->ParticleCount(), 28);
+  }
+  smoke->Stop();
+  RunFor(1);
+  EXPECT_EQ(smoke->ParticleCount(), 14);
+  RunFor(1);
+  EXPECT_FALSE(smoke->IsAlive());
+}
+
+TEST_F(ParticleTest, OnlyWorldSpaceParticlesStayBehind) {
+  Spawn("{at: [0, 0, -10], Camera: {main: true}}");
+  for (const bool worldSpace : {false, true}) {
+    const auto spark = Emit(std::string("burst: 1, worldSpace: ") + (worldSpace ? "true" : "false"));
+    RunFor(0.2);
+    spark->GetNode().SetPosition({100, 0, 0});
+    Step();
+    EXPECT_EQ(Screenshot::BuildDrawList().TriangleCount(), worldSpace ? 2 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace orehold
