@@ -1,0 +1,297 @@
+#include <fmt/core.h>
+
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Guides.h"
+#include "engine/drawing/LookGroup.h"
+#include "engine/drawing/Screenshot.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace orehold {
+namespace {
+
+const Vec3 kBlack{0}, kWhite{255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255};
+
+/// Draws on the screen whatever a test asks for.
+class Sketch : public Renderer {
+ public:
+  Bounds LocalBounds() const override { return {}; }
+  bool IsOnScreen() const override { return true; }
+  void Draw(DrawList& list) override { draw(list); }
+
+  std::function<void(DrawList&)> draw;
+};
+
+/// A screen of 100 by 200 pixels, on which a camera of size 10 shows ten pixels to a unit.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() { host.screenSize = {100, 200}; }
+
+  Handle<Camera> AddCamera(const std::string& fields = "", const std::string& at = "[0, 0, -10]") {
+    return Spawn(fmt::format("{{at: {}, Camera: {{orthographicSize: 10, {}}}}}", at, fields))->GetComponent<Camera>();
+  }
+
+  /// Two units wide and high.
+  Handle<SpriteRenderer> AddSquare(Vec3 at, Color color, Handle<Node> parent = {}) {
+    const auto square = Spawn("SpriteRenderer: {sprite: Kit/white, drawMode: Sliced, size: [2, 2]}", parent);
+    square->SetPosition(at);
+    square->GetComponent<SpriteRenderer>()->color = color;
+    return square->GetComponent<SpriteRenderer>();
+  }
+
+  /// Eight pixels square: red on the left and green on the right.
+  static Handle<Sprite> TwoTone() {
+    const Handle<Sprite> sprite = Resources::Create<Sprite>();
+    sprite->texture = Texture::Create({8, 8});
+    sprite->texture->Write({0, 0}, {4, 8}, std::vector(32, kRedPixel));
+    sprite->texture->Write({4, 0}, {4, 8}, std::vector(32, kGreenPixel));
+    sprite->box = sprite->trimmed = {-4, -4, 8, 8};
+    return sprite;
+  }
+
+  void Shoot(WithGuides guides = WithGuides::No) { picture = Screenshot::Take(guides); }
+  void Shoot(std::function<void(DrawList&)> draw) {
+    if (!sketch) sketch = Node::Create()->AddComponent<Sketch>();
+    sketch->draw = std::move(draw);
+    Shoot();
+  }
+
+  /// Counted from the bottom left.
+  Vec3 At(int x, int y) const {
+    const Pixel pixel = picture.At(x, picture.size.y - 1 - y);
+    return {pixel.r, pixel.g, pixel.b};
+  }
+
+  static void Shear(Camera& camera) {
+    Mat4 shear;
+    shear[2][1] = 1;
+    shear[3][1] = -camera.GetNode().Position().z;
+    camera.SetWorldToCameraMatrix(camera.WorldToCameraMatrix() * shear);
+  }
+
+  Picture picture;
+  Handle<Sketch> sketch;
+};
+
+TEST_F(Drawing, AnObliqueCameraLiftsWhatIsDeepAndASecondCameraDrawsBelowIt) {
+  const Handle<Camera> below = AddCamera("viewport: [0, 0, 1, 0.25], clearMode: Nothing, depth: 1, layers: [8]");
+  below->orthographicSize = 2.5f;
+  const Handle<Camera> above = AddCamera("main: true, backgroundColor: '#0000FF', layers: [0]", "[0, 10, -10]");
+  Shear(*above);
+  AddSquare({-2, 0, 0}, {1, 0, 0});
+  AddSquare({2, 0, 4}, {1, 0, 0});
+  AddSquare({0, 2.5f, 0}, {0, 1, 0})->GetNode().SetLayer(8);
+
+  Shoot();
+  EXPECT_EQ(Camera::Main(), above);
+  EXPECT_EQ(At(30, 100), kRed);
+  EXPECT_EQ(At(70, 140), kRed);
+  EXPECT_EQ(At(70, 100), kBlue);
+  EXPECT_EQ(At(50, 49), kGreen);
+  EXPECT_EQ(At(50, 50), kBlue) << "cut at the viewport's edge";
+  EXPECT_EQ(At(50, 125), kBlue) << "not in the upper camera's layers";
+  EXPECT_EQ(At(10, 10), kBlue) << "the lower camera clears nothing";
+}
+
+TEST_F(Drawing, ConversionsAndRaysHonourTheViewportAndACustomMatrix) {
+  const Handle<Camera> camera = AddCamera("viewport: [0, 0.5, 1, 0.5]");
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1);
+  Shear(*camera);
+  const Vec3 world(1, -8, 2), screen(55, 170, 12);
+  EXPECT_THAT(camera->WorldToScreenPoint(world), IsNear(screen));
+  EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(world));
+  EXPECT_THAT(camera->ScreenPointToRay(screen).At(12 * std::sqrt(2.0f)), IsNear(world));
+
+  camera->ResetWorldToCameraMatrix();
+  camera->GetNode().SetPosition({1, -8, -10});
+  EXPECT_THAT(camera->WorldToViewportPoint(world), IsNear(Vec3(0.5f, 0.5f, 12)));
+}
+
+TEST_F(Drawing, VisibilityAndTheCullSignalNeedNoPicture) {
+  const Handle<Camera> camera = AddCamera();
+  const Handle<SpriteRenderer> square = AddSquare({0, -11.1f, 0}, {});
+  EXPECT_FALSE(square->IsVisible());
+  square->size.y = 3;
+  EXPECT_TRUE(square->IsVisible());
+  camera->GetNode().SetPosition({0, 1, -10});
+  EXPECT_FALSE(square->IsVisible());
+  square->GetNode().SetPosition({});
+  EXPECT_TRUE(square->IsVisible());
+  square->SetEnabled(false);
+  EXPECT_FALSE(square->IsVisible());
+
+  int culls = 0;
+  Camera::BeforeCull().Add([&culls](Handle<Camera>) { ++culls; });
+  AddCamera();
+  Step(3);
+  EXPECT_EQ(culls, 6);
+}
+
+TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenAge) {
+  AddCamera();
+  const auto red = AddSquare({}, {1, 0, 0}), green = AddSquare({}, {0, 1, 0});
+  const auto front = [&] { return Shoot(), At(50, 100); };
+  EXPECT_EQ(front(), kGreen);
+  green->GetNode().SetPosition({0, 0, 1});
+  EXPECT_EQ(front(), kRed);
+  green->sortingOrder = 1;
+  EXPECT_EQ(front(), kGreen);
+  red->SetSortingLayerName("Mine");
+  EXPECT_EQ(front(), kRed);
+  Destroy(red);
+  Step();
+  EXPECT_EQ(front(), kGreen);
+}
+
+TEST_F(Drawing, AHalfTurnMirrorsAndSoDoesFlipX) {
+  AddCamera();
+  const auto renderer = Spawn("{scale: 100, SpriteRenderer: {}}")->GetComponent<SpriteRenderer>();
+  renderer->sprite = TwoTone();
+  const auto left = [&] { return Shoot(), At(30, 100); };
+  EXPECT_EQ(left(), kRed);
+  renderer->GetNode().SetRight({-1, 0, 0});
+  EXPECT_EQ(left(), kGreen);
+  renderer->flipX = true;
+  EXPECT_EQ(left(), kRed);
+}
+
+TEST_F(Drawing, MaterialsBlocksAndGroupsChangeTheLook) {
+  AddCamera("backgroundColor: '#000040'");
+  const Handle<Node> group = Node::Create();
+  const auto leader = AddSquare({0, 8, 0}, {}, group);
+  const auto renderer = Spawn("{scale: 100, SpriteRenderer: {}}", group)->GetComponent<SpriteRenderer>();
+  renderer->sprite = TwoTone();
+  const auto left = [&] { return Shoot(), At(30, 100); };
+  const auto material = [](std::string_view yaml) {
+    return Resources::Create(TypeOf<Material>(), Data::Parse(yaml, "test")).As<Material>();
+  };
+
+  renderer->material = material("additive: true");
+  EXPECT_EQ(left(), Vec3(255, 0, 64));
+  renderer->material = {};
+
+  PropertyBlock block;
+  block.SetColor("_Color", {0.4f, 1, 1});
+  block.SetColor("_Emission", {0.5f, 0.5f, 0.5f});
+  renderer->SetPropertyBlock(block);
+  EXPECT_THAT(left(), IsNear(Vec3(153, 0, 0), 2));
+  renderer->ClearPropertyBlock();
+
+  const Handle<LookGroup> look = group->AddComponent<LookGroup>();
+  look->follow = leader;
+  leader->material = material("grey: true");
+  EXPECT_THAT(left(), IsNear(Vec3(76), 2));
+  leader->material = {};
+  look->alpha = 0.5f;
+  EXPECT_THAT(left(), IsNear(Vec3(128, 0, 32), 2));
+}
+
+TEST_F(Drawing, FillsShowTheirShareFromTheirOrigin) {
+  using enum Fill::Method;
+  using enum Fill::Origin;
+  // The quarters that show, as top left, top right, bottom left and bottom right.
+  const std::pair<Fill, std::string> cases[] = {
+      {{Horizontal, Left, 0.5f}, "1010"},   {{Horizontal, Right, 0.5f}, "0101"}, {{Vertical, Bottom, 0.5f}, "0011"},
+      {{Vertical, Top, 0.5f}, "1100"},      {{Radial, Top, 0.25f}, "0100"},      {{Radial, Top, 0.75f, false}, "1011"},
+      {{Radial, Left, 0.5f, true}, "1100"}, {{Radial, Bottom, 1}, "1111"},       {{Radial, Top, 0}, "0000"}};
+  const Handle<Sprite> sprite = TwoTone();
+  for (const auto& [fill, expected] : cases) {
+    Shoot([&](DrawList& list) { list.AddFilled(*sprite, {0, 0, 100, 100}, {}, fill); });
+    std::string shown;
+    for (const IVec2& at : {IVec2(3, 95), IVec2(97, 95), IVec2(3, 5), IVec2(97, 5)}) {
+      shown += At(at.x, at.y) == kBlack ? '0' : '1';
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(Drawing, SlicesKeepOrShrinkTheirBordersAndTilesAndClipsEndAtTheirRectangles) {
+  const Handle<Sprite> tile = TwoTone(), framed = TwoTone();
+  framed->border.left = 4;
+  framed->border.right = 2;
+  Shoot([&](DrawList& list) {
+    list.AddSliced(*framed, {0, 0, 100, 20}, {}, 4);
+    list.AddSliced(*framed, {0, 30, 12, 20}, {}, 4);
+    list.AddTiled(*tile, {0, 60, 90, 20}, {}, 5);
+    list.PushClip({0, 100, 60, 50});
+    list.PushClip({20, 100, 80, 50});
+    list.AddSprite(*tile, Rect{0, 100, 100, 100}, {});
+  });
+  const std::pair<IVec2, Vec3> cases[] = {
+      {{10, 10}, kRed},    {{45, 10}, kGreen}, {{5, 40}, kRed},     {{10, 40}, kGreen},  {{12, 40}, kBlack},
+      {{50, 70}, kRed},    {{70, 70}, kGreen}, {{89, 70}, kRed},    {{90, 70}, kBlack},  {{50, 59}, kBlack},
+      {{19, 120}, kBlack}, {{40, 120}, kRed},  {{59, 120}, kGreen}, {{60, 120}, kBlack}, {{40, 150}, kBlack}};
+  for (const auto& [at, expected] : cases) EXPECT_EQ(At(at.x, at.y), expected) << at.x << ", " << at.y;
+}
+
+TEST_F(Drawing, BatchesMergeAcrossTexturesOnlyWhereNothingOverlaps) {
+  const Handle<Sprite> page = Resources::Load<Sprite>("Kit/white"), label = TwoTone();
+  const auto rows = [&](DrawList& list) {
+    for (float y = 0; y < 200; y += 20) {
+      list.PushClip({0, y, 90, 15});
+      list.AddSprite(*page, Rect{0, y, 100, 15}, {});
+      list.AddSolid({0, y, 10, 10}, {0, 0, 1});
+      list.AddSprite(*label, Rect{20, y, 40, 10}, {});
+      list.PopClip();
+    }
+  };
+  Shoot(rows);
+  EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 2);
+  EXPECT_EQ(At(5, 185), kBlue);
+  EXPECT_EQ(At(25, 185), kRed);
+
+  Shoot([&](DrawList& list) { rows(list), list.AddSprite(*page, Rect{20, 0, 10, 10}, {}); });
+  EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 3);
+  EXPECT_EQ(At(25, 5), kWhite);
+}
+
+TEST_F(Drawing, TexturesShowWhatWasWrittenOrDrawnIntoThem) {
+  const Handle<RenderTexture> target = RenderTexture::GetTemporary(40, 40);
+  AddCamera("backgroundColor: '#0000FF'")->targetTexture = target;
+  AddSquare({0, 5, 0}, {1, 0, 0});
+  const Handle<Sprite> sprite = TwoTone();
+  Shoot([&](DrawList& list) {
+    list.AddRect(target, {0, 0, 100, 100}, {0, 0, 1, 1}, {});
+    list.AddSprite(*sprite, Rect{0, 100, 100, 100}, {});
+  });
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(At(50, 25), kBlue);
+
+  sprite->texture->Write({0, 4}, {4, 4}, std::vector(16, kGreenPixel));
+  Shoot();
+  EXPECT_EQ(At(10, 190), kRed);
+  EXPECT_EQ(At(10, 110), kGreen);
+  EXPECT_THROW(sprite->texture->Write({6, 0}, {4, 4}, std::vector(16, kGreenPixel)), std::out_of_range);
+
+  EXPECT_NE(RenderTexture::GetTemporary(40, 40), target);
+  RenderTexture::ReleaseTemporary(target);
+  EXPECT_EQ(RenderTexture::GetTemporary(40, 40), target);
+}
+
+TEST_F(Drawing, LinesMeshesAndGuidesLandWhereTheyAreInTheWorld) {
+  class Marker : public Component {
+    void OnDrawGuides(Guides& guides) override { guides.DrawWireBox({0, -3, 0}, {4.1f, 2, 0}); }
+  };
+  Shear(*AddCamera("", "[0, 10, -10]"));
+  Spawn("{at: [50, 0], LineRenderer: {positions: [[-3, 0, 0], [-3, 0, 8]], startWidth: 1, endWidth: 1}}");
+  Spawn("{at: [1, 0], MeshRenderer: {vertices: [[0, 0], [3, 0], [0, 3]], triangles: [0, 1, 2], color: '#FF0000'}}");
+  Node::Create()->AddComponent<Marker>();
+  Shoot();
+  EXPECT_EQ(At(23, 170), kWhite) << "a line that runs into the depth has its width too";
+  EXPECT_EQ(At(65, 105), kRed);
+  EXPECT_EQ(At(85, 125), kBlack);
+  EXPECT_EQ(At(70, 70), kBlack);
+  Shoot(WithGuides::Yes);
+  EXPECT_EQ(At(70, 70), kWhite);
+}
+
+TEST_F(Drawing, AFaultInTheAtlasIndexNamesItsLine) {
+  Resources::Provide("Atlas/index.txt", "a 0 0 0 1 1 0 0 1 1 0 0 1 1 0 0 0 0\nb 0 zero\n");
+  EXPECT_FALSE(Resources::Load<Sprite>("c"));
+  EXPECT_THAT([] { Resources::Load<Sprite>("b"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(":2:")));
+}
+
+}  // namespace
+}  // namespace orehold
