@@ -6,8 +6,6 @@
 
 namespace orehold {
 
-using boost::multiprecision::cpp_int;
-
 std::optional<GoldAmount> GoldAmount::Parse(std::string_view text) {
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
@@ -15,7 +13,7 @@ std::optional<GoldAmount> GoldAmount::Parse(std::string_view text) {
 
   // A leading zero would make the library read octal.
   text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
-  GoldAmount gold{cpp_int(std::string(text))};
+  GoldAmount gold{Integer(std::string(text))};
   if (negative) gold.value *= -1;
   return gold;
 }
@@ -28,7 +26,7 @@ void GoldAmount::Add(double amount) {
     value += static_cast<std::int64_t>(amount);
     return;
   }
-  cpp_int size = static_cast<std::uint64_t>(std::ldexp(std::abs(fraction), kDigits));
+  Integer size = static_cast<std::uint64_t>(std::ldexp(std::abs(fraction), kDigits));
   size <<= exponent - kDigits;
   if (amount < 0) {
     value -= size;

@@ -62,6 +62,9 @@ void Files::Write(const std::string& path, std::string_view bytes) {
   }
   if (file->descriptor < 0) Fail("create", path);
 
+  // Claiming the room first keeps ext4 from going to the device at the rename, whether or not a flush was asked for.
+  // Where it cannot be claimed, the write finds out why.
+  posix_fallocate(file->descriptor, 0, static_cast<off_t>(bytes.size()));
   while (!bytes.empty()) {
     const ssize_t count = write(file->descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) Fail("write", path);
