@@ -88,6 +88,8 @@ std::string TextLayout::Plain(std::string_view markup) {
 }
 
 void TextLayout::Read(std::string_view markup, Font font) {
+  // The title face is set tight, and needs air between its letters once they are outlined.
+  const float tracking = font == Font::Title ? 0.025f : 0;
   letters.clear();
   ForEachRun(markup, [&](std::string_view run, const std::optional<Color>& color) {
     while (!run.empty()) {
@@ -95,7 +97,7 @@ void TextLayout::Read(std::string_view markup, Font font) {
       if (codepoint == U'\n') {
         letters.push_back({codepoint});
       } else if (codepoint >= U' ') {
-        letters.push_back({codepoint, Service<FontLibrary>().Advance(font, codepoint), color});
+        letters.push_back({codepoint, Service<FontLibrary>().Advance(font, codepoint) + tracking, color});
       }
     }
   });
