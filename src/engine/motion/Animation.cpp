@@ -3,14 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
+#include "engine/motion/TimeSlack.h"
 
 namespace orehold {
-namespace {
-
-// Frame times do not add up exactly, and a moment that falls on a frame must not slip to the next one.
-constexpr float kTimeSlack = 1e-5f;
-
-}  // namespace
 
 OREHOLD_TYPE(Animation, Component);
 

@@ -6,12 +6,11 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/motion/TimeSlack.h"
 
 namespace orehold {
 namespace {
 
-// Frame times do not add up exactly, and a moment that falls on a frame must not slip to the next one.
-constexpr float kTimeSlack = 1e-5f;
 // A time scale can be anything, as when a play is fitted into no time at all.
 constexpr float kMostPlaysPerUpdate = 16;
 constexpr std::size_t kMostMixedEntries = 4;

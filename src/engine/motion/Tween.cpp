@@ -4,14 +4,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/motion/TimeSlack.h"
 
 namespace orehold {
-namespace {
-
-// Frame times do not add up exactly, and a tween of whole frames must not slip to the next one.
-constexpr double kTimeSlack = 1e-5;
-
-}  // namespace
 
 Tween& Tween::SetEase(Ease value) {
   job.ease = value;
