@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <span>
+
+#include "data/config/GameDataHelp.h"
 #include "data/save/GoldAmount.h"
 #include "data/save/PlayerData.h"
 
 namespace orehold {
 namespace {
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 /// One look over a loaded save.
 class SaveChecker : SaveKeys {
@@ -32,9 +38,74 @@ class SaveChecker : SaveKeys {
     if (gold && !GoldAmount::Parse(*gold)) Refuse(key_gold.name, "is not a decimal integer");
   }
 
+  void CheckProgress(const GameDataHelp& tables) const {
+    ExpectWithin(key_battlefield_lv, 1, tables.GetBattlefieldMaxLevel());
+    // These three go on past the ends of their tables.
+    for (const IntKey& key : {key_player_level, key_checkpoint, key_challenge_boss_level})
+      ExpectWithin(key, 1, kNoLimit);
+    ExpectWithin(key_sign_num, 0, kNoLimit);
+    for (const auto& key : {key_daily_task, key_achievement_task}) {
+      for (const TaskData& task : List(key)) ExpectWithin(key.name, "count of claims", task.completeNum, 0, kNoLimit);
+    }
+  }
+
+  void CheckMine(const GameDataHelp& tables) const {
+    ExpectWithin(key_highest_unlock_level, 0, tables.LineCount());
+    ExpectWithin(key_history_highest_unlock_level, 0, tables.LineCount());
+    ExpectWithin(key_revive_level, 0, kNoLimit);
+    for (int line = 1; line <= tables.LineCount(); ++line) {
+      ExpectWithin(key_summoner_line[line], 1, tables.GetLineMaxLevel(line));
+    }
+    for (int id = 1; id <= tables.GetFetterLineMaxNum(); ++id) {
+      ExpectWithin(key_fetter_line[id], 0, tables.GetFetterLineConfig(id).fetterAttCfg.size());
+    }
+  }
+
+  void CheckHeroes(const GameDataHelp& tables) const {
+    const std::span<const HeroData> roster = List(key_hero_list);
+    for (int id = 1; id <= tables.GetHeroLength() && id <= std::ssize(roster); ++id) {
+      const HeroData& hero = roster[id - 1];
+      ExpectWithin(key_hero_list.name, "id", hero.hero_id, id, id);
+      ExpectWithin(key_hero_list.name, "level", hero.hero_level, 1, tables.GetHeroMaxLevel(id));
+      // A locked hero's stars are taken from the tables again at each start.
+      if (hero.is_unlock) ExpectWithin(key_hero_list.name, "star", hero.star, 1, HeroData::kMaxStar);
+    }
+
+    const std::span<const int> placed = List(key_hero_use_list);
+    if (save.Has(key_hero_use_list.name) && placed.size() != PlayerData::kCastlePositions) {
+      Refuse(key_hero_use_list.name, "does not have one entry for each castle position");
+    }
+    for (const int id : placed) ExpectWithin(key_hero_use_list.name, "hero", id, 0, tables.GetHeroLength());
+  }
+
+  void CheckRebornBuffs(const GameDataHelp& tables) const {
+    const Rows<RebornConfig>& buffs = tables.GameConfig().rebornConfig;
+    const std::span<const int> owned = List(reborn_buff_id);
+    for (const int id : owned) ExpectWithin(reborn_buff_id.name, "buff", id, 1, buffs.size());
+    for (int id = 1; id <= buffs.size(); ++id) {
+      const int lowest = std::ranges::count(owned, id) > 0 ? 1 : 0;
+      ExpectWithin(key_reborn_level[id], lowest, static_cast<int>(buffs.Row(id).attribute.size()));
+    }
+  }
+
  private:
   [[noreturn]] static void Refuse(const KeyName& name, std::string_view reason) {
     throw UnusableSave(fmt::format("\"{}\" {}", name.ToString(), reason));
+  }
+
+  static void ExpectWithin(const KeyName& name, const char* what, int value, int least, int most) {
+    if (value < least) Refuse(name, fmt::format("has the {} {}, and the least is {}", what, value, least));
+    if (value > most) Refuse(name, fmt::format("has the {} {}, and the most is {}", what, value, most));
+  }
+
+  void ExpectWithin(const IntKey& key, int least, int most) const {
+    ExpectWithin(key.name, "value", save.Get(key), least, most);
+  }
+
+  template <class T>
+  std::span<const T> List(const ListKey<T>& key) const {
+    if (const auto* list = save.Find<std::vector<T>>(key.name)) return *list;
+    return {};
   }
 
   void ExpectKinds(const auto&... keys) const { (ExpectKind(keys), ...); }
@@ -68,6 +139,12 @@ void CheckSave(const KeyValueFile& save) {
   const SaveChecker checker(save);
   checker.CheckKinds();
   checker.CheckGold();
+
+  const GameDataHelp& tables = GameDataHelp::Instance();
+  checker.CheckProgress(tables);
+  checker.CheckMine(tables);
+  checker.CheckHeroes(tables);
+  checker.CheckRebornBuffs(tables);
 }
 
 }  // namespace orehold
