@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "support/Errors.h"
+
 namespace orehold {
 
 EngineTest::EngineTest() {
@@ -33,12 +35,6 @@ Handle<Node> EngineTest::Spawn(std::string yaml, Handle<Node> parent) {
   return Instantiate(Resources::LoadTemplate(path), parent);
 }
 
-std::vector<std::string> EngineTest::TakeErrors() {
-  std::vector<std::string> errors;
-  for (const LogEntry& entry : host.TakeLog()) {
-    if (entry.IsFailure()) errors.push_back(entry.text);
-  }
-  return errors;
-}
+std::vector<std::string> EngineTest::TakeErrors() { return ErrorsIn(host.TakeLog()); }
 
 }  // namespace orehold

@@ -133,6 +133,7 @@ Data Documents::Resolve(const Data& data, int depth) {
     if (depth > kDeepestUse) use->Fail(fmt::format("'{}' uses itself", use->text));
     const Source source = Locate(use->AsText());
     if (!source.file) use->Fail(fmt::format("there is no document '{}'", use->text));
+    used.insert(use->text);
     result.children = Expand(source, data.Find("with"), depth + 1).children;
   }
   Merge(result, data, depth);

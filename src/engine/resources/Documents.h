@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class Documents {
   bool Exists(std::string_view path) { return Locate(path).file != nullptr; }
   /// The paths of a file's variants; its own path when it has none.
   std::vector<std::string> PathsIn(std::string_view filePath);
+  /// Whether some document read so far was built on this one.
+  bool IsUsed(std::string_view path) const { return used.contains(path); }
   /// Forgets what it has parsed.
   void Clear() { parsed.clear(); }
 
@@ -42,6 +45,7 @@ class Documents {
 
   FileReader readFile;
   TextMap<std::optional<Data>> parsed;
+  std::set<std::string, std::less<>> used;
 };
 
 }  // namespace orehold

@@ -11,10 +11,13 @@ void Boxed::ThrowInvalidCast(const std::type_info& wanted) const {
   throw InvalidCastError(fmt::format("invalid cast from {} to {}", demangle(type->name()), demangle(wanted.name())));
 }
 
-Args::Args(std::initializer_list<Boxed> values) : count(static_cast<int>(values.size())) {
-  const Boxed* split = values.begin() + std::min(values.size(), first.size());
-  std::copy(values.begin(), split, first.begin());
-  rest.assign(split, values.end());
+Args::Args(std::initializer_list<Boxed> values) {
+  for (const Boxed& value : values) Add(value);
+}
+
+void Args::Add(const Boxed& value) {
+  const auto position = static_cast<std::size_t>(count++);
+  (position < first.size() ? first[position] : rest.emplace_back()) = value;
 }
 
 const Boxed& Args::At(int index) const {

@@ -108,6 +108,7 @@ class Args {
   Args() = default;
   Args(std::initializer_list<Boxed> values);
 
+  void Add(const Boxed& value);
   int Count() const { return count; }
   bool IsEmpty() const { return count == 0; }
 

@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Fonts.h"
+
+namespace orehold {
+
+namespace fs = std::filesystem;
+
+std::string DefaultContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
+
+std::string DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "orehold";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/orehold";
+  throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name a folder for the save with --data-dir");
+}
+
+void CheckInstallation(const std::string& contentFolder) {
+  for (const char* file : {"Scenes/Boot.yaml", "Atlas/index.txt", "Configs/GameConfig.bin"}) {
+    if (fs::exists(fs::path(contentFolder) / file)) continue;
+    throw std::runtime_error(fmt::format("the game's content is missing: there is no {} in {}", file, contentFolder));
+  }
+  Fonts::Check();
+}
+
+void StartGame() { Service<Scene>().Load("Boot"); }
+
+}  // namespace orehold

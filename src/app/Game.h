@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace orehold {
+
+/// The packed content that lies beside the running program.
+std::string DefaultContentFolder();
+/// $XDG_DATA_HOME/orehold, or the same under the home folder.
+std::string DefaultDataFolder();
+
+/// Throws an error that says what is missing when the game cannot run on this content and this machine's fonts.
+void CheckInstallation(const std::string& contentFolder);
+
+/// Loads the first scene into the current Runtime. Everything else follows from that.
+void StartGame();
+
+}  // namespace orehold
