@@ -68,6 +68,12 @@ void Texture::Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels)
   }
 }
 
+Picture Texture::ReadPixels() const {
+  if (!file.empty()) return Picture::LoadPng(file);
+  if (memory.pixels.empty()) throw std::logic_error("the pixels of a render texture cannot be read");
+  return memory;
+}
+
 Handle<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
   const IVec2 wanted(width, height);
   CheckSize(wanted);

@@ -21,6 +21,8 @@ class Texture : public Asset {
   IVec2 Size() const { return size; }
   /// Replaces an area of a texture made by Create. `corner` is its top left.
   void Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels);
+  /// Throws for a texture that a camera draws into, whose pixels are not in memory.
+  Picture ReadPixels() const;
 
   /// A spot of solid white. Plain colour is drawn from it, and so stays in the batch.
   std::optional<Vec2> whiteUv;
