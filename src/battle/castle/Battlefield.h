@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/objects/BaseObject.h"
+#include "economy/modifiers/CastleLink.h"
 
 namespace orehold {
 
@@ -11,7 +12,7 @@ class SpriteRenderer;
 enum class MsgType;
 
 /// The castle: what the monsters come for and the heroes stand on. Its level and hit points live in the save.
-class Battlefield : public BaseObject {
+class Battlefield : public BaseObject, public CastleLink {
  public:
   static void Describe(TypeBuilder<Battlefield>& type);
 
@@ -24,7 +25,8 @@ class Battlefield : public BaseObject {
   void Reborn() { Revive(); }
 
   /// Restores a share of its maximum hit points. That does not undo a fall.
-  void Heal(float ratio);
+  void Heal(float ratio) override;
+  void GiveBuff(int buffId) override;
   /// True from its fall until it is rebuilt, whatever has healed it since. A defeat goes by this.
   bool HasFallen() const { return fallen || IsDead(); }
 
