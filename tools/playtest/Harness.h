@@ -24,7 +24,8 @@ struct HarnessOptions {
   RuntimeOptions runtime;
   std::optional<LocalTime> clock;
   IVec2 size{540, 960};
-  AdOutcome ads = AdOutcome::Full;
+  /// Without one, a video runs to its end unless its close button is tapped.
+  std::optional<AdOutcome> ads;
 };
 
 /// The whole game on a virtual clock, worked from outside. Positions are pixels from the top left.
