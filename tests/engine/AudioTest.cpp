@@ -92,7 +92,8 @@ TEST_F(Audio, ACrowdOfHitsIsThinnedOutAndSparesTheMusic) {
     for (const char* name : {"Explosion", "Holy", "Reborn", "BossDie", "CastleFall"}) source->PlayOneShot(Clip(name));
   }
   EXPECT_EQ(host.sound.TimesPlayed("BossDie"), Voices::kMostOfOneClip);
-  EXPECT_EQ(std::ranges::count(host.sound.played, false, &HeadlessSoundOutput::Played::stopped), Voices::kMostVoices + 1);
+  EXPECT_EQ(std::ranges::count(host.sound.played, false, &HeadlessSoundOutput::Played::stopped),
+            Voices::kMostVoices + 1);
   EXPECT_LT(host.sound.played.back().gain, 0.6f);
   EXPECT_FALSE(Played(0).stopped);
 }

@@ -50,7 +50,8 @@ TEST(Window, HearsARealClickAndKeysAfterAResizeKeepsItsPaceAndClosesOnSigterm) {
   EXPECT_EQ(host.ScreenSize(), IVec2(270, 480));
   std::vector<Kind> kinds;
   for (const InputEvent& event : heard) kinds.push_back(event.kind);
-  ASSERT_THAT(kinds, testing::ElementsAre(Kind::PointerDown, Kind::PointerUp, Kind::Text, Kind::Backspace, Kind::Close));
+  ASSERT_THAT(kinds,
+              testing::ElementsAre(Kind::PointerDown, Kind::PointerUp, Kind::Text, Kind::Backspace, Kind::Close));
   EXPECT_THAT(heard[0].position, IsNear(Vec2(30, 400), 0.01f));
   EXPECT_EQ(heard[2].text, "a");
   EXPECT_GE(host.RealSeconds() - began, static_cast<double>(runtime.clock.frame - 1) / runtime.targetFrameRate);

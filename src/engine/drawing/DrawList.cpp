@@ -11,7 +11,9 @@ constexpr int kGridColumns = 64;
 constexpr int kGridRows = std::tuple_size_v<decltype(DrawList::Batch::covered)>;
 constexpr int kMostEmissionLayers = 3;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0); }
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+}
 
 Point Between(const Point& from, const Point& to, float t) {
   const auto mix = [t](std::uint8_t a, std::uint8_t b) { return ToByte(LerpUnclamped<float>(a, b, t) / 255); };
@@ -82,7 +84,8 @@ void DrawList::Clear() {
 void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
                          std::optional<Color> clear) {
   const Vec2 size = targetSize;
-  const Rect fromTop = Rect{area.x, size.y - area.Max().y, area.width, area.height}.Intersection({0, 0, size.x, size.y});
+  const Rect fromTop =
+      Rect{area.x, size.y - area.Max().y, area.width, area.height}.Intersection({0, 0, size.x, size.y});
   // Views are cut on the processor, so those that follow each other on one target share their batches.
   if (passes.empty() || clear || passes.back().target != target) passes.push_back({target, fromTop, clear, batchCount});
   if (!target) screenSize = targetSize;
@@ -194,9 +197,12 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
 
 DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max) {
   const IVec2 lastCell(kGridColumns - 1, kGridRows - 1);
-  const IVec2 from = glm::min(IVec2(min * cellsPerPixel), lastCell), to = glm::min(IVec2(max * cellsPerPixel), lastCell);
+  const IVec2 from = glm::min(IVec2(min * cellsPerPixel), lastCell),
+              to = glm::min(IVec2(max * cellsPerPixel), lastCell);
   const std::uint64_t columns = (~std::uint64_t{0} << from.x) & (~std::uint64_t{0} >> (lastCell.x - to.x));
-  const auto rowsOf = [&](Batch& batch) { return std::span(batch.covered.data() + from.y, batch.covered.data() + to.y + 1); };
+  const auto rowsOf = [&](Batch& batch) {
+    return std::span(batch.covered.data() + from.y, batch.covered.data() + to.y + 1);
+  };
   const auto claim = [&](Batch& batch) -> Batch& {
     for (std::uint64_t& row : rowsOf(batch)) row |= columns;
     return batch;
@@ -205,7 +211,8 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max)
   const bool plain = !texture;
   for (std::size_t i = batchCount; i-- > passes.back().firstBatch;) {
     Batch& batch = batches[i];
-    const bool fits = plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
+    const bool fits =
+        plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
     if (fits) return claim(batch);
     if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; })) break;
   }

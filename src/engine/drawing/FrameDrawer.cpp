@@ -98,7 +98,8 @@ void FrameDrawer::DrawGuides() {
       if (!camera->SeesLayer(layer)) continue;
       const Vec2 along = list.Flatten(to - from);
       const Vec3 side = Normalized({-along.y, along.x, 0}) * halfWidth;
-      list.AddQuad({}, {{{from - side, {}, color}, {to - side, {}, color}, {to + side, {}, color}, {from + side, {}, color}}});
+      list.AddQuad(
+          {}, {{{from - side, {}, color}, {to - side, {}, color}, {to + side, {}, color}, {from + side, {}, color}}});
     }
   }
 }

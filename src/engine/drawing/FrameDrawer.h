@@ -13,7 +13,8 @@ class Camera;
 class Node;
 class Renderer;
 
-/// Turns the stage into a draw list: the cameras that draw into textures, then the others, then what lies on the screen.
+/// Turns the stage into a draw list: the cameras that draw into textures, then the others, then what lies on the
+/// screen.
 class FrameDrawer {
  public:
   const DrawList& Build(WithGuides withGuides);

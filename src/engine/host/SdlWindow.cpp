@@ -55,7 +55,8 @@ void SdlWindow::Open(const std::string& title, IVec2 size, unsigned windowFlags,
   window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 windowFlags | SDL_WINDOW_OPENGL));
   if (!window) Fail(kNoOpenGl, SDL_GetError());
-  renderer.reset(SDL_CreateRenderer(Window(), -1, rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  renderer.reset(
+      SDL_CreateRenderer(Window(), -1, rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   SDL_RendererInfo info;
   if (!renderer || SDL_GetRendererInfo(Renderer(), &info) != 0) Fail(kNoOpenGl, SDL_GetError());
   if (info.flags & SDL_RENDERER_SOFTWARE) Fail(kNoOpenGl, "SDL's software renderer cannot blend as the game needs");

@@ -37,7 +37,8 @@ WindowHost::WindowHost(const std::string& title, std::optional<IVec2> size) {
 WindowHost::~WindowHost() = default;
 
 IVec2 WindowHost::PortraitAreaIn(IVec2 windowSize) {
-  const IVec2 area(std::min(windowSize.x, (windowSize.y * 9 + 8) / 16), std::min(windowSize.y, (windowSize.x * 21 + 4) / 9));
+  const IVec2 area(std::min(windowSize.x, (windowSize.y * 9 + 8) / 16),
+                   std::min(windowSize.y, (windowSize.x * 21 + 4) / 9));
   return glm::max(area, 1);
 }
 

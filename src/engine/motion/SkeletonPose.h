@@ -27,7 +27,9 @@ class SkeletonPose {
   void ShowSprites(const SkeletonClip& clip, float time);
   void PlaceBones();
   float Alpha(std::size_t slot) const { return sprites[slot] ? channels[data->AlphaChannel(slot)] : 0; }
-  Placement SlotPlacement(std::size_t slot) const { return bones[data->slots[slot].bone] * data->slots[slot].placement; }
+  Placement SlotPlacement(std::size_t slot) const {
+    return bones[data->slots[slot].bone] * data->slots[slot].placement;
+  }
 
   const SkeletonData* data = nullptr;
   std::vector<float> channels, below, incoming;

@@ -9,7 +9,6 @@ class Camera;
 class Canvas;
 class DrawList;
 
-
 /// Something that a canvas draws, and that a touch may land on.
 class Graphic : public Component {
  public:

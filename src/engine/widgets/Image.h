@@ -5,7 +5,6 @@
 
 namespace orehold {
 
-
 /// A sprite that fills its rectangle, or a solid colour when it has none.
 class Image : public Graphic {
  public:

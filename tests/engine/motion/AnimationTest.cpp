@@ -1,6 +1,5 @@
-#include "engine/motion/Animation.h"
-
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/motion/Animation.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/widgets/WidgetState.h"
 #include "support/EngineTest.h"
@@ -20,7 +19,8 @@ OREHOLD_TYPE(CueSheet, Component);
 
 TEST_F(AnimationTest, OneClipMovesAnyNodeFromItsOwnRestAndPutsItBack) {
   const Handle<Node> lamp = Spawn("{at: [3, 1], Animation: {clip: Clips/Bob}}");
-  const Handle<Node> badge = Spawn("{at: [30, 5], size: [9, 9], Animation: {clip: Clips/Bob}}", Spawn("size: [99, 99]"));
+  const Handle<Node> badge =
+      Spawn("{at: [30, 5], size: [9, 9], Animation: {clip: Clips/Bob}}", Spawn("size: [99, 99]"));
   RunFor(2.4);
   EXPECT_THAT(lamp->Position(), IsNear(Vec3(3, 1.1f, 0)));
   EXPECT_THAT(badge->LocalPosition(), IsNear(Vec3(30, 15, 0)));

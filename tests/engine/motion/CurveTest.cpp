@@ -1,5 +1,4 @@
 #include "engine/motion/Curve.h"
-
 #include "support/EngineTest.h"
 
 namespace orehold {

@@ -1,7 +1,6 @@
-#include "engine/queries/Physics.h"
-
 #include <fmt/core.h>
 
+#include "engine/queries/Physics.h"
 #include "support/EngineTest.h"
 
 namespace orehold {

@@ -1,8 +1,7 @@
-#include "engine/widgets/Text.h"
-
 #include "WidgetTest.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screenshot.h"
+#include "engine/widgets/Text.h"
 
 namespace orehold {
 namespace {
@@ -21,8 +20,8 @@ TEST_F(TextTest, OnlyWellFormedTagsAreHidden) {
 
 TEST_F(TextTest, LinesBreakAsChineseIsSet) {
   const std::pair<const char*, std::vector<std::size_t>> cases[] = {
-      {"一二三四五六", {4, 2}},   {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}},
-      {"一二三12345", {3, 5}}, {"一\n\n二", {1, 0, 1}},  {"gold mining", {4, 6}},
+      {"一二三四五六", {4, 2}}, {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}},
+      {"一二三12345", {3, 5}},  {"一\n\n二", {1, 0, 1}},  {"gold mining", {4, 6}},
   };
   for (const auto& [text, expected] : cases) {
     TextLayout layout;
