@@ -101,7 +101,7 @@ void InputControl::ToLineNoWait(float pos) {
 void InputControl::OnDrag(const PointerEvent& event) {
   const float dis = speed * ratio * event.delta.y;
   disDelta = dis;
-  lastDragTime = Time::Now();
+  dragMoved = true;
   MoveCamera(dis);
   destY = Height();
 }
@@ -120,7 +120,7 @@ void InputControl::LateUpdate() {
   }
   if (dragging && inertia) {
     // A finger that rests before it lets go has no flick left in it.
-    const float moved = lastDragTime == Time::Now() ? disDelta : 0;
+    const float moved = std::exchange(dragMoved, false) ? disDelta : 0;
     velocity = Lerp(moved, moved / dt, 10 * dt);
   }
 }

@@ -51,13 +51,6 @@ void ShowPanel(std::string_view name, const Args& arg = {}) {
   UIManager::Instance().Show(name, UIManager::kDefaultLayer, true, true, true, arg);
 }
 
-std::string CountdownText(int remain) {
-  if (remain > 3600) return fmt::format("{:02}:{:02}:{:02}", remain / 3600, remain % 3600 / 60, remain % 60);
-  if (remain > 60) return fmt::format("{:02}分{:02}秒", remain / 60, remain % 60);
-  if (remain > 0) return fmt::format("{:02}秒", remain);
-  return "可领取";
-}
-
 }  // namespace
 
 OREHOLD_TYPE(HUDPanel, BaseUI);
@@ -69,6 +62,7 @@ void HUDPanel::Describe(TypeBuilder<HUDPanel>& type) {
       .Field("hp_color_img", &HUDPanel::hp_color_img)
       .Field("hp_color_change", &HUDPanel::hp_color_change)
       .Field("flashtime", &HUDPanel::flashtime)
+      .Field("is_flash", &HUDPanel::is_flash)
       .Field("exp", &HUDPanel::exp)
       .Field("exp_text", &HUDPanel::exp_text)
       .Field("lvInfo", &HUDPanel::lvInfo)
@@ -117,6 +111,13 @@ void HUDPanel::Describe(TypeBuilder<HUDPanel>& type) {
 }
 
 int HUDPanel::PassTimes() { return Service<Passed>().times; }
+
+std::string HUDPanel::CountdownText(int remain) {
+  if (remain > 3600) return fmt::format("{:02}:{:02}:{:02}", remain / 3600, remain % 3600 / 60, remain % 60);
+  if (remain > 60) return fmt::format("{:02}分{:02}秒", remain / 60, remain % 60);
+  if (remain > 0) return fmt::format("{:02}秒", remain);
+  return "可领取";
+}
 
 void HUDPanel::Awake() {
   if (hp_color_img) hp_color_origin = hp_color_img->color;

@@ -41,6 +41,8 @@ class HUDPanel : public BaseUI {
 
   /// Checkpoints passed since the game was started.
   static int PassTimes();
+  /// What the limited chest's button says with so many seconds to go.
+  static std::string CountdownText(int remain);
 
  private:
   void Awake() override;
