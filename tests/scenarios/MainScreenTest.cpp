@@ -5,7 +5,7 @@
 #include "data/save/PlayerData.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
-#include "scenarios/Forgive.h"
+#include "scenarios/Checks.h"
 #include "ui/hud/HUDPanel.h"
 #include "ui/system/Toast.h"
 
@@ -13,15 +13,6 @@ namespace orehold {
 namespace {
 
 int Need(int level) { return GameDataHelp::Instance().GetPlayerLevelConfig(level)->exp; }
-
-/// Counts a message as it is sent.
-struct Heard {
-  explicit Heard(MsgType type) {
-    MsgCenter::Instance().RegisterObserver(type,
-                                           Callback<MsgType, const Args&>([this](MsgType, const Args&) { ++count; }));
-  }
-  int count = 0;
-};
 
 TEST(MainScreen, LevelsUpOneLevelAFrameWhileTheExperienceLasts) {
   Playthrough game(SaveWith().PlayerLevel(1).Lines(1));

@@ -1,6 +1,6 @@
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
-#include "scenarios/Forgive.h"
+#include "scenarios/Checks.h"
 
 namespace orehold {
 namespace {
