@@ -60,8 +60,10 @@ void FetterLine::SetProduceLineData(std::vector<Handle<ProduceLine>> lines, int 
 
 void FetterLine::Init() {
   level = PlayerData::Instance().GetFetterLevel(fetterID);
-  if (CameraControl::Instance().OreYardCam()) rootCanvas->camera = CameraControl::Instance().OreYardCam();
+  if (const auto cameras = CameraControl::Existing()) rootCanvas->camera = cameras->OreYardCam();
   SetFetterState(false);
+  // A band that is not active yet still tells the player what it will grant.
+  SetCurrentInfo();
 }
 
 const FetterAttCfg& FetterLine::LevelCfg(int number) const { return fetterCfg->fetterAttCfg.Row(number); }

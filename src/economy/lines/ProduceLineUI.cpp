@@ -109,7 +109,8 @@ void ProduceLineUI::Describe(TypeBuilder<ProduceLineUI>& type) {
 void ProduceLineUI::Init(Handle<ProduceLine> owner, int id) {
   line = owner;
   lineID = id;
-  if (CameraControl::Instance().OreYardCam()) rootCanvas->camera = CameraControl::Instance().OreYardCam();
+  if (const auto cameras = CameraControl::Existing()) rootCanvas->camera = cameras->OreYardCam();
+  lineInfo->SetText(std::to_string(lineID));
   Hide(true);
 }
 

@@ -94,7 +94,6 @@ void FlyBread::Enter() {
     const Handle<Node> bread =
         EffectHelp::Instance().PlayEffect(breadName, NodeOf(miner).Position(), kUnturned, kFlightSeconds);
     if (bread) {
-      bread->SetRotation(NodeOf(miner).Rotation());
       const std::string& flight =
           aniNames[static_cast<std::size_t>(Random().Range(0, static_cast<int>(aniNames.size())))];
       if (const auto rig = bread->GetComponentInChildren<SkeletonAnimation>()) {

@@ -69,6 +69,8 @@ void BaseSummoner::UpdateProperty(const SummonerCfg& levelCfg, int level) {
 void BaseSummoner::Running() {
   isVisible = background && background->IsVisible();
   TurboDiaplay(MagicProperty::BuffTurbo() > kTurboShown && isVisible);
+  std::erase_if(bubbles, [](const Handle<Node>& bubble) { return !bubble || !bubble->IsActiveInHierarchy(); });
+  for (const Handle<Node>& bubble : bubbles) bubble->SetRotation(kUnturned);
   for (std::size_t i = 0; i < miners.size();) {
     const Handle<Miner> miner = miners[i];
     if (!miner || miner->IsDie()) {
@@ -117,6 +119,8 @@ void BaseSummoner::AddTalk(Miner& miner, Handle<Node> pos) {
   if (const Handle<Node> bubble =
           EffectHelp::Instance().PlayEffect(kBubble, pos->Position(), kUnturned, kTextSeconds)) {
     bubble->SetParent(Handle<Node>(miner.GetNode()), Keep::World);
+    bubble->SetRotation(kUnturned);
+    bubbles.push_back(bubble);
     SetFirstText(bubble, talk->tips);
   }
 }

@@ -67,6 +67,8 @@ class BaseSummoner : public Component {
   Handle<ProduceLine> produceLine;
   Handle<Node> turboEffect;
   std::vector<Handle<Miner>> miners;
+  /// The bubbles that hang on miners, kept upright when their miner turns.
+  std::vector<Handle<Node>> bubbles;
   /// Set by a failed miner, until the line opens again.
   bool faulty = false;
 };
