@@ -110,7 +110,7 @@ void Hero::OnInjured(int atk, int flag) {
 }
 
 void Hero::OnUpdate() {
-  if (state != State::Dead) heroAI->OnUpdate();
+  if (state != State::Dead && heroAI) heroAI->OnUpdate();
 }
 
 void Hero::Dead(bool immediately) {

@@ -69,7 +69,8 @@ void Monster::OnInjured(int atk, int flag) {
 }
 
 void Monster::OnUpdate() {
-  if (state != State::Dead) monsterAI->OnUpdate();
+  // A figure whose skills failed to load has no brain, and stands still.
+  if (state != State::Dead && monsterAI) monsterAI->OnUpdate();
 }
 
 void Monster::Dead(bool immediately) {
