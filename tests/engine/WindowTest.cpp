@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -69,6 +70,36 @@ TEST(Window, HearsARealClickAndKeysAfterAResizeKeepsItsPaceAndClosesOnSigterm) {
   EXPECT_THAT(heard[0].position, IsNear(Vec2(30, 400), 0.01f));
   EXPECT_EQ(heard[2].text, "a");
   EXPECT_GE(host.RealSeconds() - began, static_cast<double>(runtime.clock.frame - 1) / runtime.targetFrameRate);
+}
+
+TEST(Window, HearsEachFingerOfATouchScreenApart) {
+  const VirtualDisplay display;
+  WindowHost host("Touch", IVec2(360, 640));
+  // What the display says of the new window, the pointer's place among it, comes first.
+  for (int i = 0; i < 5; ++i) {
+    SDL_Delay(20);
+    host.PollEvents();
+  }
+  const auto touch = [](Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = x, .y = y};
+    SDL_PushEvent(&event);
+  };
+  touch(SDL_FINGERDOWN, 50, 0.25f, 0.5f);
+  touch(SDL_FINGERDOWN, 90, 0.75f, 0.25f);
+  touch(SDL_FINGERMOTION, 50, 0.5f, 0.5f);
+  touch(SDL_FINGERUP, 50, 0.5f, 0.5f);
+  touch(SDL_FINGERMOTION, 70, 0.1f, 0.1f);
+  touch(SDL_FINGERDOWN, 70, 0.5f, 1);
+  host.PollEvents();
+
+  std::vector<std::tuple<Kind, int, Vec2>> heard;
+  for (const InputEvent& event : host.Events()) heard.emplace_back(event.kind, event.pointer, event.position);
+  EXPECT_THAT(heard, testing::ElementsAre(std::tuple(Kind::PointerDown, 0, Vec2(90, 320)),
+                                          std::tuple(Kind::PointerDown, 1, Vec2(270, 480)),
+                                          std::tuple(Kind::PointerMove, 0, Vec2(180, 320)),
+                                          std::tuple(Kind::PointerUp, 0, Vec2(180, 320)),
+                                          std::tuple(Kind::PointerDown, 0, Vec2(180, 0))));
 }
 
 /// The showcase scene is also left in the build folder as showcase.png, to be looked at.
