@@ -1,7 +1,10 @@
+#include "battle/castle/Battlefield.h"
+#include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
 #include "data/save/GoldAmount.h"
 #include "data/save/PlayerData.h"
 #include "economy/lines/ProduceLine.h"
+#include "engine/core/Time.h"
 #include "foundation/messages/MsgCenter.h"
 #include "scenarios/Checks.h"
 
@@ -24,11 +27,32 @@ TEST(Defeat, StopsTheMineOnceAndOffersTheReviveWhenTheMonstersHaveGone) {
   EXPECT_EQ(save.GetPlayerState(), -1);
   EXPECT_EQ(save.GetPlayerDeadTimes(), 1);
   for (int id = 1; id <= 4; ++id) EXPECT_EQ(game.Find<GameWorld>().Line(id)->CurState(), State::Stop) << id;
+  // A hero who comes onto the field now must not keep the offer waiting.
+  CreatureManager::Instance().CreateHero(1, {0, 2, 0}, HeroType::Warrior);
+  game.Step();
+  ASSERT_TRUE(CreatureManager::Instance().FindHero(1));
 
   game.RunUntil([&] { return complete.count > 0; }, "the revive offer", 60);
   game.Wait(10);
   EXPECT_EQ(complete.count, 1);
   EXPECT_EQ(save.GetPlayerDeadTimes(), 1) << "a fall is counted once";
+  ForgiveMissingPanels(game);
+}
+
+TEST(Defeat, StartsEvenWhenTheCastleIsHealedInTheFrameOfItsFall) {
+  Playthrough game(SaveWith().Lines(1).Ints("reborn_buff_id", {4}).Int("key_reborn_level_4", 20));
+  // The heal comes with the first frame of each new second, ahead of the world's look at the castle. A hurt castle
+  // shows when that is.
+  Battlefield& castle = *game.Find<GameWorld>().Battlefield();
+  castle.OnInjured(castle.MaxHP() / 2, 0);
+  const int hurt = castle.HP();
+  game.RunUntil([&] { return castle.HP() > hurt; }, "the heal", 3);
+  const float nextHeal = std::floor(Time::Now()) + 1;
+  while (Time::Now() + Time::Delta() <= nextHeal) game.Step();
+  Topple();
+  game.Step();
+  EXPECT_GT(game.Find<GameWorld>().Battlefield()->HP(), 0) << "the heal came first";
+  EXPECT_EQ(PlayerData::Instance().GetPlayerState(), -1);
   ForgiveMissingPanels(game);
 }
 
