@@ -119,7 +119,7 @@ TEST_F(ProduceLines, ListenForLevelsOnlyWhileTheyWaitToBeUnlocked) {
   Player().SetBattlefieldLevel(Cfg(4).unlockBattleLV);
   Player().SetGold(Cfg(4).unlockGold);
   SendMsg(MsgType::PlayerUpgrade);
-  const Handle<Node> unlock = Line(4)->GetNode().Find("Card/Unlock/Offers/GoldUnlock");
+  const Handle<Node> unlock = Line(4)->GetNode().Find("Card/UnlockArea/Offers/Unlock");
   EXPECT_TRUE(unlock->IsActive());
   Line(4)->UnlockLine(HandleType::Gold);
   Player().SetPlayerLevel(1);

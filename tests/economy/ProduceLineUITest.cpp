@@ -28,21 +28,21 @@ TEST_F(LineCards, ShowWhatIsMissingForAnUnlockUntilItIsThereAndThenOfferThePrice
   EXPECT_TRUE(Shown(4, "PlayerLevelRow"));
   EXPECT_TRUE(Shown(4, "CastleLevelRow"));
   EXPECT_EQ(Says(4, "PlayerLevel"), std::to_string(cfg.unlockLV));
-  EXPECT_FALSE(Shown(4, "GoldUnlock"));
+  EXPECT_FALSE(Shown(4, "Unlock"));
   EXPECT_FALSE(Shown(4, "VideoUnlock"));
   EXPECT_EQ(Card(4)->Polled(), ProduceLineUI::Check::None);
 
   Player().SetPlayerLevel(cfg.unlockLV);
   SendMsg(MsgType::PlayerUpgrade);
   EXPECT_FALSE(Shown(4, "PlayerLevelRow"));
-  EXPECT_FALSE(Shown(4, "GoldUnlock"));
+  EXPECT_FALSE(Shown(4, "Unlock"));
   Player().SetBattlefieldLevel(cfg.unlockBattleLV);
   SendMsg(MsgType::BattlefieldUpgrade);
   EXPECT_FALSE(Shown(4, "CastleLevelRow"));
-  EXPECT_TRUE(Shown(4, "GoldUnlock"));
+  EXPECT_TRUE(Shown(4, "Unlock"));
   EXPECT_EQ(Card(4)->Polled(), ProduceLineUI::Check::Unlock);
 
-  const Handle<Button> price = Part(4, "GoldUnlock")->GetComponent<Button>();
+  const Handle<Button> price = Part(4, "Unlock")->GetComponent<Button>();
   Player().SetGold(cfg.unlockGold - 1);
   Step();
   EXPECT_FALSE(price->IsInteractable());
@@ -87,7 +87,7 @@ TEST_F(LineCards, OfferOnlyTheReviveWhileTheLineWaitsForIt) {
   Line(1)->WaitLock();
   EXPECT_TRUE(Shown(1, "ReviveMask"));
   EXPECT_FALSE(Shown(1, "Info"));
-  EXPECT_FALSE(Shown(1, "Unlock"));
+  EXPECT_FALSE(Shown(1, "UnlockArea"));
   Card(1)->OnReviveBtn();
   Line(1)->Run();
   EXPECT_FALSE(Shown(1, "ReviveMask"));
