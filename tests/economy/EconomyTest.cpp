@@ -15,11 +15,12 @@ EconomyTest::EconomyTest() {
   camera = Spawn("{at: [0, 0, -10], Camera: {orthographicSize: 1.6}}");
 }
 
-void EconomyTest::BuildMine(int count) {
+void EconomyTest::BuildMine(int count, const std::string& firstLine) {
   std::vector<Handle<ProduceLine>> group;
   float top = 0;
   for (int id = 1; id <= count; ++id) {
-    const Handle<ProduceLine> line = Build("Prefabs/Lines/" + std::to_string(id))->GetComponent<ProduceLine>();
+    const Handle<ProduceLine> line =
+        Build(id == 1 ? firstLine : "Prefabs/Lines/" + std::to_string(id))->GetComponent<ProduceLine>();
     line->GetNode().SetPosition({0, top - line->Hight() / 2, 0});
     top -= line->Hight();
     group.push_back(line);
@@ -41,6 +42,14 @@ void EconomyTest::Open(int highest) {
   Player().SetHighestUnlockLevel(highest, true);
   for (int id = 1; id <= highest; ++id) Line(id)->Run();
   MagicProperty::Instance().Run();
+}
+
+int& EconomyTest::Count(MsgType type) {
+  if (!sent.contains(type)) {
+    sent[type] = 0;
+    MsgCenter::Instance().RegisterObserver(type, [this, type](MsgType, const Args&) { ++sent[type]; });
+  }
+  return sent[type];
 }
 
 void EconomyTest::LookAt(int lineID) { camera->SetPosition({1, -kLineStep * static_cast<float>(lineID - 1), -10}); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "data/save/PlayerData.h"
 #include "economy/lines/FetterLine.h"
 #include "economy/lines/ProduceLine.h"
+#include "foundation/messages/MsgCenter.h"
 #include "platform/PlatformTest.h"
 
 namespace orehold {
@@ -14,7 +17,8 @@ class EconomyTest : public PlatformTest {
   EconomyTest();
 
   /// Shafts `1` to `count` of the first fetter group, stacked downwards from the origin, and its band below them.
-  void BuildMine(int count);
+  /// `firstLine` can stand in for the template of the first.
+  void BuildMine(int count, const std::string& firstLine = "Prefabs/Lines/1");
   Handle<ProduceLine> Line(int id) const { return lines.at(static_cast<std::size_t>(id - 1)); }
   /// Opens the lines up to `highest`, as the world does once they are unlocked.
   void Open(int highest);
@@ -23,10 +27,13 @@ class EconomyTest : public PlatformTest {
   void LookAway();
 
   static double Gold() { return Player().GetGold2(); }
+  /// Counts what is sent of a message from now on.
+  int& Count(MsgType type);
 
   Handle<Node> camera;
   std::vector<Handle<ProduceLine>> lines;
   Handle<FetterLine> band;
+  std::map<MsgType, int> sent;
 };
 
 }  // namespace orehold

@@ -40,9 +40,9 @@ TEST_P(Routes, PayWhatTheCardPromises) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Routes,
                          testing::Values(Route{"carried", 1, 5, true}, Route{"carried", 1, 5, false},
-                                         Route{"pushed", 2, 12, true}, Route{"on the spot", 3, 1, true},
+                                         Route{"pushed", 2, 40, true}, Route{"on the spot", 3, 1, true},
                                          Route{"on the spot", 3, 40, false}, Route{"smelted", 4, 22, true},
-                                         Route{"hauled", 5, 1, true}, Route{"hauled", 5, 15, false}));
+                                         Route{"hauled", 5, 1, true}, Route{"hauled", 5, 40, false}));
 
 }  // namespace
 }  // namespace orehold
