@@ -11,8 +11,6 @@ namespace {
 class SkillHandleTest : public FieldTest {
  protected:
   SkillHandleTest() {
-    Provide("Effect/UiEffect/P_FlyWord_01", "{}");
-    Provide("Effect/UiEffect/P_FlyWord_02", "{}");
     OfferGroups({{{1}, {1}}});
     OfferCheckpoints({{.groups = {1}, .intervals = {0}}});
     Player().SetCheckpoint(12);
@@ -24,16 +22,6 @@ class SkillHandleTest : public FieldTest {
   void MovePointer(Vec2 to) {
     host.Send({.kind = InputEvent::Kind::PointerMove, .position = to});
     Step();
-  }
-
-  Handle<Monster> Goblin() {
-    waves->Play();
-    Step();
-    waves->Pause();
-    const Handle<Monster> goblin = waves->FindMonster(0);
-    goblin->GetNode().SetPosition({8, 0, 0});
-    goblin->SetSpeed(0);
-    return goblin;
   }
 
   static Vec3 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
@@ -58,7 +46,7 @@ TEST_F(SkillHandleTest, CutsAFramesMovementIntoStepsOfAtLeastTenPixels) {
 }
 
 TEST_F(SkillHandleTest, StrikesWhatIsUnderTheFingerOnceEachTimeItCrossesIt) {
-  const Handle<Monster> goblin = Goblin();
+  const Handle<Monster> goblin = MonsterAt({8, 0, 0});
   const Vec3 over = OnScreen(goblin->AttackedPos());
   const Vec3 beside = OnScreen({8, 6, 0});
   const int whole = goblin->HP() + 10000;
