@@ -5,6 +5,7 @@
 #include "battle/skills/MainSkill.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SubSkill.h"
+#include "data/config/GameOtherConfig.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/widgets/Text.h"
@@ -96,6 +97,32 @@ TEST_F(LookTest, ShotsFlyAtTheirTargetAboveTheGround) {
   Keep("shots");
   RunFor(1.5);
   EXPECT_THAT(goblin->blows, testing::SizeIs(testing::Ge(3)));
+}
+
+TEST_F(LookTest, ZonesBeamsAndFallsGoOffAmongTheFoes) {
+  GameOtherConfig::Instance().skillFixedPos = {3, 0, 0};
+  const Handle<Dummy> dwarf = Figure(ObjectGroup::Hero, "Rigs/Heroes/Dwarf/1", {1.5f, 0, 0});
+  const Handle<Dummy> frost = Figure(ObjectGroup::Hero, "Rigs/Heroes/Frost/1", {0, 0, -1});
+  const Handle<Dummy> lancer = Figure(ObjectGroup::Hero, "Rigs/Heroes/Lancer/1", {0, 0, 1});
+  const Handle<Dummy> storm = Figure(ObjectGroup::Hero, "Rigs/Heroes/Storm/1", {-0.5f, 0, 0});
+  const Handle<Dummy> wolf = Figure(ObjectGroup::Monster, "Rigs/Monsters/Wolf", {2.8f, 0, -0.3f});
+  Fire(*dwarf, "DwarfSpecial", wolf);
+  Fire(*frost, "FrostSpecial", goblin);
+  Fire(*lancer, "LancerSpecial", goblin);
+  Fire(*storm, "StormSpecial", wolf);
+  RunFor(0.5);
+  for (const Handle<Renderer> look : Service<Scene>().FindComponents<Renderer>()) {
+    EXPECT_LT(look->WorldBounds().extents.x, 5) << look->GetNode().Path() << " spreads over the whole field";
+  }
+  Keep("zones");
+  for (const auto& shot : Flying()) {
+    const Vec3 at = shot->GetNode().Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  }
+  RunFor(2);
+  EXPECT_THAT(Flying(), testing::IsEmpty()) << "each has ended by itself";
+  EXPECT_THAT(wolf->blows, testing::SizeIs(testing::Ge(3)));
+  EXPECT_TRUE(goblin->BuffControl()->CheckHasSuchBuff(19)) << "the frost beam chills";
 }
 
 TEST_F(LookTest, BuffsShowOnTheirBearers) {
