@@ -4,6 +4,7 @@
 #include "battle/player/SkillHandle.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Pointer.h"
+#include "foundation/cameras/CameraConvert.h"
 
 namespace orehold {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(SkillHandleTest, StrikesWhatIsUnderTheFingerOnceEachTimeItCrossesIt) {
   surface->OnDrag(beside);
   surface->OnDrag(over);
   EXPECT_EQ(goblin->HP(), whole - 3 * blow - 13 * blow / 12);
+}
+
+TEST_F(SkillHandleTest, UnderASlantingCameraItStrikesWhereADeepLaneIsDrawn) {
+  const Handle<CameraConvert> slant = Service<Scene>().Find("Eye")->AddComponent<CameraConvert>();
+  slant->SetMainAngle(24.23f);
+  const Handle<Monster> goblin = MonsterAt({8, 0, 1.5f});
+  const Vec3 aim = goblin->AttackedPos();
+  const int whole = goblin->HP() + 10000;
+  goblin->SetHP(whole);
+
+  // Where it would be drawn without the slant: there is nothing there.
+  surface->OnDrag(OnScreen({aim.x, aim.y, Camera::Main()->GetNode().Position().z}));
+  EXPECT_EQ(goblin->HP(), whole);
+  surface->OnDrag(OnScreen(aim));
+  EXPECT_LT(goblin->HP(), whole);
 }
 
 TEST_F(SkillHandleTest, ItsBlowStopsAtTheLargestFigureInsteadOfWrappingRound) {
