@@ -1,3 +1,4 @@
+#include "engine/host/HeadlessHost.h"
 #include "engine/motion/PlayableDirector.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "extras/timeline/AnimationEventManager.h"
@@ -142,6 +143,19 @@ TEST_F(TimelineClips, StoppingEarlyRaisesTheStopOnceAndAReplayStartsOver) {
   EXPECT_EQ(director->Time(), 0);
   RunFor(2.1);
   EXPECT_EQ(stops, 2);
+}
+
+TEST_F(TimelineClips, TheExampleParadeStandsWalksAndCheers) {
+  const Handle<Node> archer = Instantiate(Resources::LoadTemplate("Prefabs/TimelineParade"));
+  const Handle<SkeletonAnimation> parader = archer->GetComponent<SkeletonAnimation>();
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 5 * HeadlessHost::kFramesPerSecond; ++frame) {
+    Step();
+    const std::string now = parader->Current() ? parader->Current()->Name() : "";
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("idle", "move", "cheer"));
+  EXPECT_EQ(archer->GetComponent<PlayableDirector>()->State(), PlayableDirector::PlayState::Stopped);
 }
 
 TEST_F(TimelineClips, ABadTimelineSaysWhere) {
