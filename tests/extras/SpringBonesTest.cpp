@@ -104,6 +104,13 @@ TEST_F(SpringBones, WeightZeroRestoresThePoseAndLeavingItSnapsToTheBones) {
   chain->SetWeight(0.5f);
   EXPECT_THAT(chain->Parts()[3].position, IsNear(Vec3(5, 5, 0)));
   EXPECT_THAT(chain->Parts()[3].prevPosition, IsNear(Vec3(5, 5, 0)));
+
+  // Through the editing hook, as the playtest shell and animations set it, the same rule holds.
+  RunFor(0.5);
+  Reflected(*chain).Set("weight", Data::Parse("0", "set"), {});
+  static_cast<Component&>(*chain).OnValidate();
+  EXPECT_THAT(Bone(3)->Position(), IsNear(Vec3(0, -3, 0)));
+  EXPECT_EQ(chain->Weight(), 0);
 }
 
 TEST_F(SpringBones, EndPointsAndExclusionsShapeTheList) {

@@ -79,7 +79,8 @@ void Quiverel::OnValidate() {
   stiffness = Clamp01(stiffness);
   inert = Clamp01(inert);
   radius = std::max(radius, 0.0f);
-  SetWeight(weight);
+  // A change of weight alone, as an animation makes it every frame, must not throw the swing away.
+  if (weight != appliedWeight) return SetWeight(weight);
   InitTransforms();
   SetupParticles();
 }
