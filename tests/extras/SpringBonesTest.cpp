@@ -148,6 +148,24 @@ children:
   EXPECT_GT(node->Find("Fork/Left")->Position().x, -1);
 }
 
+TEST_F(SpringBones, GravityPullsOnlyOnceTheRootHasTurnedAwayFromItsFirstPose) {
+  MakeChain("{gravity: [0, -0.02, 0], stiffness: 0, elasticity: 0, damping: 0.3}");
+  RunFor(0.5);
+  EXPECT_THAT(Bone(3)->Position(), IsNear(Vec3(0, -3, 0))) << "the pose already hangs along gravity";
+
+  // Laid sideways, the chain sags towards the ground.
+  holder->SetLocalRotation(AngleAxis(90, kForward));
+  RunFor(1);
+  EXPECT_LT(Bone(3)->Position().y, -1);
+}
+
+TEST_F(SpringBones, AFreezePlaneKeepsTheChainFlat) {
+  MakeChain("{freezeAxis: Z, m_Force: [0.02, 0, 0.05], stiffness: 0, elasticity: 0}");
+  RunFor(0.5);
+  EXPECT_GT(Bone(3)->Position().x, 0.1f);
+  EXPECT_NEAR(Bone(3)->Position().z, 0, 1e-4f);
+}
+
 TEST_F(SpringBones, ShapesPushPointsToTheirSurface) {
   struct Case {
     const char* name;
