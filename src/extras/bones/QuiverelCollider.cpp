@@ -16,6 +16,23 @@ void PullIn(Vec3& position, Vec3 from, Vec3 d, float limit) {
   if (squared > limit * limit) position = from + d * (limit / std::sqrt(squared));
 }
 
+/// Past either end the capsule is a sphere round that end; between them the point moves straight out from the axis.
+void CapsuleTest(Vec3& position, Vec3 end0, Vec3 end1, float limit, bool inside) {
+  const auto move = inside ? &PullIn : &PushOut;
+  const Vec3 dir = end1 - end0;
+  Vec3 d = position - end0;
+  const float s = glm::dot(d, dir);
+  if (s <= 0) return move(position, end0, d, limit);
+  const float dl = SqrLength(dir);
+  if (s >= dl) return move(position, end1, position - end1, limit);
+  d -= dir * (s / dl);
+  const float squared = SqrLength(d);
+  const bool wrongSide = inside ? squared > limit * limit : squared > 0 && squared < limit * limit;
+  if (!wrongSide) return;
+  const float length = std::sqrt(squared);
+  position += d * ((limit - length) / length);
+}
+
 }  // namespace
 
 OREHOLD_TYPE(QuiverelCollider, Component);
@@ -75,35 +92,11 @@ void QuiverelCollider::InsideSphere(Vec3& position, float particleRadius, Vec3 c
 }
 
 void QuiverelCollider::OutsideCapsule(Vec3& position, float particleRadius, Vec3 end0, Vec3 end1, float radius) {
-  const float limit = radius + particleRadius;
-  const Vec3 dir = end1 - end0;
-  Vec3 d = position - end0;
-  const float s = glm::dot(d, dir);
-  if (s <= 0) return PushOut(position, end0, d, limit);
-  const float dl = SqrLength(dir);
-  if (s >= dl) return PushOut(position, end1, position - end1, limit);
-  d -= dir * (s / dl);
-  const float squared = SqrLength(d);
-  if (squared > 0 && squared < limit * limit) {
-    const float length = std::sqrt(squared);
-    position += d * ((limit - length) / length);
-  }
+  CapsuleTest(position, end0, end1, radius + particleRadius, false);
 }
 
 void QuiverelCollider::InsideCapsule(Vec3& position, float particleRadius, Vec3 end0, Vec3 end1, float radius) {
-  const float limit = radius + particleRadius;
-  const Vec3 dir = end1 - end0;
-  Vec3 d = position - end0;
-  const float s = glm::dot(d, dir);
-  if (s <= 0) return PullIn(position, end0, d, limit);
-  const float dl = SqrLength(dir);
-  if (s >= dl) return PullIn(position, end1, position - end1, limit);
-  d -= dir * (s / dl);
-  const float squared = SqrLength(d);
-  if (squared > limit * limit) {
-    const float length = std::sqrt(squared);
-    position += d * ((limit - length) / length);
-  }
+  CapsuleTest(position, end0, end1, radius + particleRadius, true);
 }
 
 void QuiverelCollider::OnDrawGuides(Guides& guides) {
