@@ -55,24 +55,32 @@ TEST_F(Pictures, TheTrailFollowsASwipe) {
 }
 
 TEST_F(Pictures, APennantSwingsBehindAThrownCastleAndKeepsItsLinks) {
-  const Handle<Node> pennant = Instantiate(Resources::LoadTemplate("Prefabs/CastlePennant"));
-  pennant->SetLocalScale(Vec3(3));
+  // Where the notes on placing it say: at the top of the first castle's pole.
+  const Handle<Node> castle = Spawn(R"(
+SpriteRenderer: {sprite: Castles/1}
+children:
+  Pennant: {use: Prefabs/CastlePennant, at: [0.39, 5.24]}
+)");
+  camera->SetPosition({0.5f, 4.6f, -10});
+  camera->GetComponent<Camera>()->orthographicSize = 1.6f;
+  const Handle<Node> pennant = castle->Find("Pennant");
   const auto link = [&](int n) {
     return pennant->Find("Mast/Link1" + std::string(n > 1 ? "/Link2" : "") + std::string(n > 2 ? "/Link3" : "") +
                          std::string(n > 3 ? "/Link4" : ""));
   };
   float lowest = 0;
   for (int frame = 0; frame < 40; ++frame) {
-    pennant->SetPosition(
-        {frame < 20 ? -0.08f * static_cast<float>(frame) : -1.6f, 0.04f * static_cast<float>(frame % 10), 0});
+    // A shake to the left and up, as a heavy blow would give it.
+    castle->SetPosition(
+        {frame < 12 ? -0.03f * static_cast<float>(frame) : -0.36f, 0.02f * static_cast<float>(frame % 6), 0});
     Step();
     for (int n = 2; n <= 4; ++n) {
-      EXPECT_NEAR(glm::distance(link(n)->Position(), link(n - 1)->Position()), 0.54f, 1e-3f) << "frame " << frame;
+      EXPECT_NEAR(glm::distance(link(n)->Position(), link(n - 1)->Position()), 0.18f, 1e-3f) << "frame " << frame;
     }
     lowest = std::min(lowest, link(4)->Position().y - link(1)->Position().y);
   }
   Shoot("pennant", WithGuides::Yes);
-  EXPECT_LT(lowest, -0.05f) << "the tip never swung";
+  EXPECT_LT(lowest, -0.02f) << "the tip never swung";
 }
 
 TEST_F(Pictures, AModelStandsInsideAPanel) {
