@@ -96,13 +96,20 @@ children:
                                    canvas);
   Step();
   const Handle<ShowModle> preview = panel->Find("Window")->GetComponent<ShowModle>();
-  preview->Show("Test/Archer", {0, -2.1f, 5}, kForward, true);
+  preview->Show("Test/Archer", {0, -1.2f, 5}, kForward, true);
   RunFor(0.5);
   const Picture picture = Shoot("preview");
   // The archer stands in the middle of the window, and nowhere else.
   const Pixel middle = At(picture, {270, 480});
   EXPECT_NE(middle, At(picture, {270, 330})) << "nothing drawn in the window";
   EXPECT_TRUE(preview->Texture());
+
+  // Its camera stood apart from the interface, and goes with the panel.
+  const Handle<Node> stage = &preview->camera->GetNode();
+  EXPECT_FALSE(stage->Parent());
+  Destroy(panel);
+  Step();
+  EXPECT_FALSE(stage);
 }
 
 }  // namespace

@@ -299,18 +299,19 @@ void Quiverel::SkipUpdateParts() {
 
 void Quiverel::ApplyParticlesToTransforms() {
   const Node& self = GetNode();
+  // A negative scale on the node, or else on its parent, mirrors the directions across that node's axis.
   Vec3 axes[3] = {kRight, kUp, kForward};
   bool mirrored[3] = {false, false, false};
-  const Vec3 ownAxes[3] = {self.Right(), self.Up(), self.Forward()};
-  for (int a = 0; a < 3; ++a) {
-    if (self.LocalScale()[a] < 0) axes[a] = ownAxes[a], mirrored[a] = true;
-  }
-  if (const Handle<Node> above = self.Parent()) {
-    const Vec3 parentAxes[3] = {above->Right(), above->Up(), above->Forward()};
+  const auto mirrorBy = [&](const Node& node) {
+    const Vec3 own[3] = {node.Right(), node.Up(), node.Forward()};
     for (int a = 0; a < 3; ++a) {
-      if (!mirrored[a] && above->LocalScale()[a] < 0) axes[a] = parentAxes[a], mirrored[a] = true;
+      if (mirrored[a] || node.LocalScale()[a] >= 0) continue;
+      axes[a] = own[a];
+      mirrored[a] = true;
     }
-  }
+  };
+  mirrorBy(self);
+  if (const Handle<Node> above = self.Parent()) mirrorBy(*above);
 
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const BonePart& part = parts[i];

@@ -1,5 +1,6 @@
 #include "extras/preview/ShowModle.h"
 
+#include "engine/widgets/Canvas.h"
 #include "foundation/pools/ResourcesBuilder.h"
 #include "foundation/utilities/Util.h"
 
@@ -23,6 +24,7 @@ Handle<RenderTexture> ShowModle::Temp() {
 
 void ShowModle::Show(std::string_view path, Vec3 pos, Vec3 forward, bool isLocal) {
   if (!camera) camera = Util::AddMissingComponent<Camera>(Handle<Node>(&GetNode()));
+  MoveToStage();
   camera->targetTexture = Temp();
   if (graphic) graphic->texture = Temp();
 
@@ -42,6 +44,22 @@ void ShowModle::Show(std::string_view path, Vec3 pos, Vec3 forward, bool isLocal
   model->SetRotation(LookRotation(forward));
   model->SetActive(true);
   camera->GetNode().SetActive(true);
+}
+
+void ShowModle::MoveToStage() {
+  Node& node = camera->GetNode();
+  if (stage || &node == &GetNode() || !node.GetComponentInParent<Canvas>()) return;
+  stage = &node;
+  node.SetParent(nullptr, Keep::World);
+  node.SetLocalScale(Vec3(1));
+  node.SetRotation(Quat());
+  // Each window its own spot, well apart from the others and from the battle and the interface.
+  const auto spot = static_cast<float>(Self().Id() % 1000);
+  node.SetPosition({-1000 - 50 * spot, -1000, 0});
+}
+
+void ShowModle::OnDestroy() {
+  if (stage) Destroy(stage);
 }
 
 Handle<Node> ShowModle::GetObject(std::string_view path) const {

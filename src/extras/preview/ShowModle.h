@@ -32,11 +32,17 @@ class ShowModle : public Component {
 
  private:
   void OnDisable() override;
+  void OnDestroy() override;
+  /// A camera given from inside the interface would take on the canvas's scale and see the panels around it, so it is
+  /// set up on a stage of its own, unscaled and far from every other view.
+  void MoveToStage();
   /// For the playtest shell: shows a model in front of the camera.
   void ShowInFront(std::string_view path) { Show(path, {0, 0, 5}, kForward, true); }
 
   Handle<RenderTexture> textrue;
   TextMap<Handle<Node>> objs;
+  /// The camera's node once it has been moved out of the interface.
+  Handle<Node> stage;
 };
 
 }  // namespace orehold
