@@ -107,6 +107,8 @@ children:
   // Its camera stood apart from the interface, and goes with the panel.
   const Handle<Node> stage = &preview->camera->GetNode();
   EXPECT_FALSE(stage->Parent());
+  panel->SetActive(false);
+  EXPECT_FALSE(stage->IsActive());
   Destroy(panel);
   Step();
   EXPECT_FALSE(stage);

@@ -73,6 +73,8 @@ void ShowModle::Hide(std::string_view path) {
 
 void ShowModle::OnDisable() {
   if (camera) camera->targetTexture = nullptr;
+  // Out of the interface the camera no longer goes quiet with its panel, and would draw on the screen instead.
+  if (stage) stage->SetActive(false);
   if (textrue) {
     RenderTexture::ReleaseTemporary(textrue);
     textrue = nullptr;
