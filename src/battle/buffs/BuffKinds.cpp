@@ -139,8 +139,9 @@ void CastleAtkSpeedBuff::OnActive() {
 
 void HeroAttackSpeed::OnActive() {
   if (Effcets.empty() || Effcets.front().empty() || !target || target->Group() != ObjectGroup::Hero) return;
-  // Only heroes are of the heroes' side.
-  const bool onTheGround = static_cast<const Hero&>(*target).HeroType() == HeroType::Warrior;
+  // A figure of the heroes' side that is no hero stands on the ground.
+  const auto* hero = dynamic_cast<const Hero*>(target.Get());
+  const bool onTheGround = !hero || hero->HeroType() == HeroType::Warrior;
   ShowEffect(onTheGround ? 0 : 1);
 }
 
