@@ -82,6 +82,14 @@ TEST_F(LookTest, DamageNumbersStandAboveTheHeadAndReadAtPhoneSize) {
   Keep("numbers");
   RunFor(1);
   EXPECT_THAT(Service<Scene>().FindComponents<Text>(), testing::IsEmpty()) << "they are gone after a second";
+
+  goblin->GetNode().SetPosition({3, 0, 0});
+  goblin->PlayAtkInfoEffect(7, 0);
+  Step();
+  const auto again = Service<Scene>().FindComponents<Text>();
+  ASSERT_THAT(again, testing::SizeIs(1)) << "a number from the pool plays afresh";
+  EXPECT_EQ(again[0]->GetText(), "-7");
+  EXPECT_NEAR(again[0]->GetNode().Position().x, 3, 0.01f);
 }
 
 TEST_F(LookTest, ShotsFlyAtTheirTargetAboveTheGround) {
