@@ -101,8 +101,10 @@ void Creature::PlayHitEffect() {
 }
 
 void Creature::PlayAtkInfoEffect(int atk, int flag) {
-  const Handle<Node> number = EffectHelp::Instance().PlayEffect(flag == kHeavyFlag ? kHeavyNumber : kNumber,
-                                                                hud->Position(), kRight, kNumberLife);
+  // A figure without its overlay node still shows the blow, from its feet.
+  const Vec3 at = hud ? hud->Position() : GetNode().Position();
+  const Handle<Node> number =
+      EffectHelp::Instance().PlayEffect(flag == kHeavyFlag ? kHeavyNumber : kNumber, at, kRight, kNumberLife);
   if (!number) return;
   if (const Handle<Text> text = number->GetComponentInChildren<Text>(Include::Inactive)) {
     text->SetText("-" + std::to_string(atk));
