@@ -74,5 +74,34 @@ TEST_F(SkillDataTest, EveryBuffKindHasARowAndEveryRowItsLooks) {
   RunFor(1);
 }
 
+TEST_F(SkillDataTest, RefusesASpawningSkillWithoutTheDataOfWhatItSpawns) {
+  const struct {
+    const char* fields;
+    const char* fault;
+  } cases[]{
+      {"type: MulArcher, subRes: Effect/Hit", "SubSkillData"},
+      {"type: None, subRes: Effect/Hit, subData: {class: BaseSkillData}", "SubSkillData"},
+      {"aniType: Sing, aniList: [windup, channel]", "wind-up"},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    const std::string path = "Skills/Test/Faulty" + std::to_string(++made);
+    Provide(path, std::string("{class: MainSkillData, ") + c.fields + "}");
+    EXPECT_THROW(
+        {
+          try {
+            Resources::Load<MainSkillData>(path);
+          } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(c.fault)));
+            throw;
+          }
+        },
+        ContentError)
+        << c.fields;
+  }
+  Provide("Skills/Test/Plain", "{class: MainSkillData, type: None}");
+  EXPECT_TRUE(Resources::Load<MainSkillData>("Skills/Test/Plain")) << "nothing to spawn needs nothing to spawn with";
+}
+
 }  // namespace
 }  // namespace orehold

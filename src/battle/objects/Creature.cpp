@@ -18,6 +18,7 @@ constexpr std::string_view kNumber = "Effect/UiEffect/P_FlyWord_01";
 constexpr std::string_view kHeavyNumber = "Effect/UiEffect/P_FlyWord_02";
 constexpr float kNumberLife = 1;
 constexpr int kHeavyFlag = 1;
+constexpr std::string_view kDie = "die";
 
 }  // namespace
 
@@ -36,17 +37,18 @@ void Creature::Init() {
 }
 
 void Creature::Dead(bool immediately) {
-  if (immediately || !ani) {
-    IsDestroy = true;
-  } else {
-    RiggetAnimationTool::PlayAnimation(ani, "die", false, 1, RiggetAnimationTool::kUsualMix);
-    ani->Current()->complete.Add(Bind(this, [this](TrackEntry& entry) {
-      entry.complete.RemoveAllOf(this);
-      OnDeathPlayed();
-    }));
-  }
   buffControl->Clear();
   SetColliderLayer(kUntouchableLayer);
+  // A figure with no death to play is finished at once.
+  if (immediately || !ani || !ani->HasAnimation(kDie)) {
+    IsDestroy = true;
+    return;
+  }
+  RiggetAnimationTool::PlayAnimation(ani, kDie, false, 1, RiggetAnimationTool::kUsualMix);
+  ani->Current()->complete.Add(Bind(this, [this](TrackEntry& entry) {
+    entry.complete.RemoveAllOf(this);
+    OnDeathPlayed();
+  }));
 }
 
 void Creature::OnInjured(int /*hurt*/, int /*flag*/) { Injured(this); }
