@@ -1,6 +1,7 @@
 #include <set>
 
 #include "BattleTest.h"
+#include "battle/skills/MainSkill.h"
 #include "battle/skills/SkillData.h"
 #include "engine/audio/AudioClip.h"
 
@@ -72,6 +73,34 @@ TEST_F(SkillDataTest, EveryBuffKindHasARowAndEveryRowItsLooks) {
   for (const char* number : {"Effect/UiEffect/P_FlyWord_01", "Effect/UiEffect/P_FlyWord_02"}) ExpectLook(number, "");
   ExpectSound("Audio/Sound_CastleBuff_KuangBao_01", "the castle's rage");
   RunFor(1);
+}
+
+TEST_F(SkillDataTest, EveryBlowReachesAFoeThatStandsWithinItsRange) {
+  int checked = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    const Handle<MainSkillData> data = Resources::Load<MainSkillData>(row.res);
+    if (!data || data->type != EventType::Damage || data->targetGroup != SelectTargets::Hostile || row.atk < 0)
+      continue;
+    const bool hero = row.res.starts_with("Skills/Heroes/");
+    // The brains close in to four fifths of the range, and face their foe.
+    const Handle<Dummy> caster = MakeCreature(hero ? ObjectGroup::Hero : ObjectGroup::Monster, {0, 0, 0});
+    const float gap = 0.8f * row.rangLength * (hero ? 1 : -1);
+    const Handle<Dummy> foe = MakeCreature(hero ? ObjectGroup::Monster : ObjectGroup::Hero, {gap, 0, 0.3f});
+    if (!hero) caster->GetNode().SetRight({-1, 0, 0});
+    const_cast<SkillConfig&>(row).atk = std::max(row.atk, 1);
+    Skill::MainSkill& skill = caster->LoadSkill(row.id);
+    skill.ChangeTarget(foe);
+    skill.GetNode().SetPosition(caster->Shoot()->TransformPoint(data->shootOffset));
+    skill.CompleteEvent();
+    EXPECT_THAT(foe->blows, testing::SizeIs(1)) << row.name << " (" << row.res << ")";
+    caster->Dead(true);
+    foe->Dead(true);
+    Destroy(Handle<Node>(caster->GetNode()));
+    Destroy(Handle<Node>(foe->GetNode()));
+    Step();
+    ++checked;
+  }
+  EXPECT_GE(checked, 15);
 }
 
 TEST_F(SkillDataTest, RefusesASpawningSkillWithoutTheDataOfWhatItSpawns) {
