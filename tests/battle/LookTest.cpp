@@ -6,6 +6,7 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SubSkill.h"
 #include "data/config/GameOtherConfig.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/widgets/Text.h"
@@ -19,8 +20,12 @@ class LookTest : public BattleTest {
  protected:
   LookTest() {
     host.screenSize = {540, 960};
-    Spawn("{at: [2, 2, -10], Camera: {orthographicSize: 4.8, backgroundColor: \"#A8D86E\"}}");
+    const Handle<Camera> camera =
+        Spawn("{at: [2, 2, -10], Camera: {orthographicSize: 4.8, backgroundColor: \"#A8D86E\"}}")
+            ->GetComponent<Camera>();
+    // Deeper is higher, as in the game.
     GameHelp::SetGround({0, 0, 0}, 0.45f);
+    camera->SetWorldToCameraMatrix(camera->WorldToCameraMatrix() * GameHelp::ConvertMatrix());
   }
 
   Handle<Dummy> Figure(ObjectGroup group, const std::string& rig, Vec3 pos) {
