@@ -10,6 +10,7 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/widgets/Text.h"
+#include "foundation/effects/EffectHelp.h"
 
 namespace orehold {
 namespace {
@@ -136,6 +137,20 @@ TEST_F(LookTest, ZonesBeamsAndFallsGoOffAmongTheFoes) {
   EXPECT_THAT(Flying(), testing::IsEmpty()) << "each has ended by itself";
   EXPECT_THAT(wolf->blows, testing::SizeIs(testing::Ge(3)));
   EXPECT_TRUE(goblin->BuffControl()->CheckHasSuchBuff(19)) << "the frost beam chills";
+}
+
+TEST_F(LookTest, HitFlashesPopAndAreGoneWithTheirTime) {
+  const std::size_t before = Service<Scene>().FindComponents<Renderer>().size();
+  const char* kinds[] = {"Blunt", "Slash", "Arrow", "Claw", "Fire", "Ice", "Shock", "Poison", "Holy", "Boom", "Frost"};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const Vec3 at{-0.2f + 1.1f * static_cast<float>(i % 4), 4.8f - 1.4f * static_cast<float>(i / 4), 0};
+    EffectHelp::Instance().PlayEffect(std::string("Effect/Hit/") + kinds[i], at, kRight, 1);
+  }
+  RunFor(0.1);
+  Keep("hits");
+  EXPECT_GT(Service<Scene>().FindComponents<Renderer>().size(), before + std::size(kinds));
+  RunFor(1);
+  EXPECT_EQ(Service<Scene>().FindComponents<Renderer>().size(), before);
 }
 
 TEST_F(LookTest, BuffsShowOnTheirBearers) {
