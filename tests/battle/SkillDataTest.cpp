@@ -4,6 +4,7 @@
 #include "battle/skills/MainSkill.h"
 #include "battle/skills/SkillData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/motion/SkeletonData.h"
 
 namespace orehold {
 namespace {
@@ -73,6 +74,29 @@ TEST_F(SkillDataTest, EveryBuffKindHasARowAndEveryRowItsLooks) {
   for (const char* number : {"Effect/UiEffect/P_FlyWord_01", "Effect/UiEffect/P_FlyWord_02"}) ExpectLook(number, "");
   ExpectSound("Audio/Sound_CastleBuff_KuangBao_01", "the castle's rage");
   RunFor(1);
+}
+
+TEST_F(SkillDataTest, EveryCastPlaysAnimationsOfItsCastersRigThatStrike) {
+  int checked = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    const Handle<MainSkillData> data = Resources::Load<MainSkillData>(row.res);
+    if (!data) continue;
+    // A skill is named for its caster: Skills/Heroes/RangerAttack is cast by Rigs/Heroes/Ranger.
+    std::string caster = row.res.substr(row.res.find('/') + 1);
+    for (const std::string_view kind : {"Attack", "Special"}) {
+      if (caster.ends_with(kind)) caster.resize(caster.size() - kind.size());
+    }
+    const bool hero = caster.starts_with("Heroes/");
+    const Handle<SkeletonData> rig = Resources::Load<SkeletonData>("Rigs/" + caster + (hero ? "/1" : ""));
+    ASSERT_TRUE(rig) << row.res << " names no rig " << caster;
+    for (const std::string& name : data->aniList) EXPECT_TRUE(rig->FindAnimation(name)) << row.res << ": " << name;
+    const std::string& strike = data->aniList[data->aniType == AnimationType::Sing ? 2 : 0];
+    if (const SkeletonClip* clip = rig->FindAnimation(strike)) {
+      EXPECT_FALSE(clip->events.empty()) << row.res << ": " << strike << " has no moment of impact";
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 40);
 }
 
 TEST_F(SkillDataTest, EveryBlowReachesAFoeThatStandsWithinItsRange) {
