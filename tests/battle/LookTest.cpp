@@ -153,6 +153,15 @@ TEST_F(LookTest, HitFlashesPopAndAreGoneWithTheirTime) {
   EXPECT_EQ(Service<Scene>().FindComponents<Renderer>().size(), before);
 }
 
+TEST_F(LookTest, TheCastlesBuffsStandOverItsWalls) {
+  const Handle<Dummy> castle = MakeCreature(ObjectGroup::Battlefiled, {-1.5f, 0, 1});
+  Spawn("SpriteRenderer: {sprite: Castles/1, sortingLayer: Creature}", castle->GetNode());
+  castle->GetNode().SetLocalScale(Vec3(0.8f));
+  for (const int buff : {1, 2, 3}) ASSERT_TRUE(castle->BuffControl()->AddBuff(buff, castle));
+  RunFor(0.8);
+  Keep("castle");
+}
+
 TEST_F(LookTest, BuffsShowOnTheirBearers) {
   for (const auto& [who, buff] : {std::pair{hero, 21}, {hero, 15}, {goblin, 19}, {goblin, 17}}) {
     ASSERT_TRUE(who->BuffControl()->AddBuff(buff, who));
