@@ -98,6 +98,25 @@ TEST_F(LookTest, DamageNumbersStandAboveTheHeadAndReadAtPhoneSize) {
   EXPECT_NEAR(again[0]->GetNode().Position().x, 3, 0.01f);
 }
 
+TEST_F(LookTest, ACastLoosesAtItsMomentOfImpactAndTheArrowFindsItsMark) {
+  int id = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    if (row.res.ends_with("/RangerAttack")) id = row.id;
+  }
+  Skill::MainSkill& shot = hero->LoadSkill(id);
+  RunFor(shot.CD() + 0.1f);
+  shot.Play(goblin);
+  ASSERT_TRUE(shot.IsPlaying());
+  RunFor(0.2);
+  EXPECT_THAT(Flying(), testing::IsEmpty()) << "the bow is still drawn";
+  RunFor(0.2);
+  ASSERT_THAT(Flying(), testing::SizeIs(1));
+  Keep("loose");
+  RunFor(1);
+  EXPECT_THAT(goblin->blows, testing::ElementsAre(shot.Cfg().atk));
+  EXPECT_FALSE(shot.IsPlaying());
+}
+
 TEST_F(LookTest, ShotsFlyAtTheirTargetAboveTheGround) {
   const Handle<Dummy> witch = Figure(ObjectGroup::Hero, "Rigs/Heroes/Witch/1", {0.5f, 0, -1});
   const Handle<Dummy> storm = Figure(ObjectGroup::Hero, "Rigs/Heroes/Storm/1", {0.3f, 0, 1});

@@ -48,6 +48,9 @@ TEST_F(SkillDataTest, EverySkillHasItsDataAndTogetherTheyUseEveryWay) {
     const Handle<BaseSkillData> data = Resources::Load<BaseSkillData>(row.res);
     ASSERT_TRUE(data) << where;
     ExpectWhole(*data, where);
+    const bool meantForFoes =
+        data->targetGroup == SelectTargets::Hostile || data->targetGroup == SelectTargets::HostileAndSummon;
+    EXPECT_TRUE(!meantForFoes || row.atk > 0) << where << " would strike nobody";
     if (const Handle<MainSkillData> main = data.As<MainSkillData>()) {
       plans.insert(main->aniType);
       ExpectLook(main->selfEffect, where);
@@ -111,7 +114,6 @@ TEST_F(SkillDataTest, EveryBlowReachesAFoeThatStandsWithinItsRange) {
     const float gap = 0.8f * row.rangLength * (hero ? 1 : -1);
     const Handle<Dummy> foe = MakeCreature(hero ? ObjectGroup::Monster : ObjectGroup::Hero, {gap, 0, 0.3f});
     if (!hero) caster->GetNode().SetRight({-1, 0, 0});
-    const_cast<SkillConfig&>(row).atk = std::max(row.atk, 1);
     Skill::MainSkill& skill = caster->LoadSkill(row.id);
     skill.ChangeTarget(foe);
     skill.GetNode().SetPosition(caster->Shoot()->TransformPoint(data->shootOffset));
