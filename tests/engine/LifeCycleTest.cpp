@@ -136,6 +136,30 @@ TEST_F(LifeCycle, AnExceptionIsLoggedWithItsComponentAndTheFrameGoesOn) {
   EXPECT_THAT(TakeDiary(), testing::Contains("update"));
 }
 
+TEST_F(LifeCycle, AnExceptionOfAListenerOrASequenceIsLoggedAndTheRestGoOn) {
+  const Handle<Diarist> failing = QuietDiarist(), later = QuietDiarist();
+  failing->GetNode().SetName("Shaft");
+  Signal<const std::string&> signal;
+  signal.Add(Bind(failing, [](const std::string&) { throw std::runtime_error("flooded"); }));
+  signal.Add(Bind(later, &Diarist::Note));
+  signal("heard");
+  EXPECT_THAT(TakeErrors(), ElementsAre("flooded (in Diarist on Shaft)"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("heard"));
+
+  const auto collapse = [](Diarist& diarist) -> Sequence {
+    diarist.Note("dig");
+    co_await NextFrame{};
+    throw std::runtime_error("collapsed");
+  };
+  failing->StartSequence(collapse(*failing));
+  later->StartSequence(later->Count());
+  Step(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre("collapsed (in Diarist on Shaft)"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("dig", "one", "two"));
+  RunFor(1.1);
+  EXPECT_THAT(TakeDiary(), ElementsAre("three"));
+}
+
 TEST_F(LifeCycle, APausedApplicationStandsStill) {
   QuietDiarist()->notesFrames = true;
   const float before = Time::Now();

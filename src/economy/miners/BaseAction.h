@@ -1,0 +1,41 @@
+#pragma once
+
+#include "economy/miners/ActionConfig.h"
+
+namespace orehold {
+
+class Miner;
+
+/// One step of a miner's loop. It is entered when it becomes the current step and then run once a frame until it
+/// completes.
+class BaseAction {
+ public:
+  virtual ~BaseAction() = default;
+
+  /// Reads the step's keys; a missing one throws.
+  virtual void Init(Miner& owner, const ActionConfig::Parameters& cfg);
+  virtual void Enter() { isComplate = false; }
+  virtual void Run() = 0;
+
+  bool IsComplate() const { return isComplate; }
+  bool IsDead() const { return isDead; }
+
+ protected:
+  void Complate();
+
+  static const UniteField& Key(const ActionConfig::Parameters& cfg, std::string_view name);
+  static const UniteField* OptionalKey(const ActionConfig::Parameters& cfg, std::string_view name);
+  /// A '#'-separated list of names, empty pieces kept.
+  static std::vector<std::string> Split(const std::string& names);
+
+  Miner& GetMiner() const { return *miner; }
+
+  unsigned cur = 0;
+  bool isComplate = false;
+  bool isDead = false;
+  /// How often it may complete before it is spent; 0 for ever.
+  int loop = 0;
+  Miner* miner = nullptr;
+};
+
+}  // namespace orehold

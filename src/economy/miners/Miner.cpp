@@ -1,0 +1,105 @@
+#include "economy/miners/Miner.h"
+
+#include "economy/miners/BaseAction.h"
+#include "economy/summoners/BaseSummoner.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "foundation/presentation/RiggetAnimationTool.h"
+
+namespace orehold {
+namespace {
+
+constexpr float kTalkPeriod = 3;
+/// Out of 100 rolls, those from here up talk.
+constexpr int kTalkRoll = 96;
+
+}  // namespace
+
+OREHOLD_TYPE(Miner, Component);
+
+Miner::Miner() = default;
+Miner::~Miner() = default;
+
+void Miner::Describe(TypeBuilder<Miner>& type) { type.Field("ani", &Miner::ani).Field("hud", &Miner::hud); }
+
+void Miner::Init(Handle<BaseSummoner> owner, const orehold::MinerData& minerData) {
+  belong = owner;
+  data = minerData;
+  isDie = false;
+  curIndex = -1;
+  deadAct = nullptr;
+  ++life;
+  DropActions();
+  retired.clear();
+  if (!ani) ani = GetNode().GetComponentInChildren<SkeletonAnimation>(Include::Inactive);
+  if (!hud) hud = GetNode().Find("hud");
+
+  std::vector<std::unique_ptr<BaseAction>> built;
+  for (const auto& [name, parameters] : owner->MinreCfg().Cfg()) {
+    std::unique_ptr<BaseAction> action = ActionConfig::CreateAction(name);
+    action->Init(*this, parameters);
+    built.push_back(std::move(action));
+  }
+  actions = std::move(built);
+}
+
+void Miner::Run(bool visible) {
+  isVisiable = visible;
+  if (actions.empty()) return;
+  const auto count = static_cast<int>(actions.size());
+  if (curIndex == -1) {
+    curIndex = 0;
+    actions[0]->Enter();
+  }
+  repeat_time += Time::Delta();
+  if (repeat_time > kTalkPeriod) {
+    RandomTalk();
+    repeat_time = 0;
+  }
+  // A step may end this life from within its own call, so it is held here until the call returns.
+  BaseAction& current = *actions[static_cast<std::size_t>(curIndex)];
+  if (!current.IsComplate() && !current.IsDead()) {
+    current.Run();
+    return;
+  }
+  curIndex = (curIndex + 1) % count;
+  BaseAction& next = *actions[static_cast<std::size_t>(curIndex)];
+  if (!next.IsDead()) next.Enter();
+}
+
+void Miner::RandomTalk() {
+  if (Random().Range(0, 100) >= kTalkRoll && hud) belong->AddTalk(*this, hud);
+}
+
+void Miner::Dead() {
+  isDie = true;
+  ++life;
+  DropActions();
+  curIndex = -1;
+}
+
+void Miner::Dead(Callback<Handle<Miner>> action) {
+  Dead();
+  deadAct = std::move(action);
+  RiggetAnimationTool::PlayAnimation(ani, "die", false, 1, RiggetAnimationTool::kUsualMix);
+  if (const Handle<TrackEntry> entry = ani->Current()) entry->complete.Add(Listener([this](TrackEntry& e) { End(e); }));
+}
+
+void Miner::End(TrackEntry& entry) {
+  entry.complete.RemoveAllOf(this);
+  deadAct(this);
+}
+
+BaseAction* Miner::CurrentAction() const {
+  if (curIndex < 0 || curIndex >= static_cast<int>(actions.size())) return nullptr;
+  BaseAction* action = actions[static_cast<std::size_t>(curIndex)].get();
+  return action->IsComplate() || action->IsDead() ? nullptr : action;
+}
+
+void Miner::DropActions() {
+  for (auto& action : actions) retired.push_back(std::move(action));
+  actions.clear();
+}
+
+}  // namespace orehold

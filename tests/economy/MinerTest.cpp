@@ -1,0 +1,108 @@
+#include <fmt/core.h>
+
+#include "EconomyTest.h"
+#include "economy/miners/Actions.h"
+#include "economy/miners/Miner.h"
+#include "economy/summoners/BaseSummoner.h"
+#include "engine/motion/SkeletonAnimation.h"
+
+namespace orehold {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The first shaft, with its miners running the steps given.
+class Miners : public EconomyTest {
+ protected:
+  void Start(const std::string& steps) {
+    Provide("Test/Line", fmt::format(R"(
+use: Prefabs/Lines/1
+children:
+  Points: {{children: {{Left: {{at: [0, -1]}}, Right: {{at: [2, -1]}}}}}}
+  Summoner: {{CommonSummoner: {{minreCfg: {{list: {}}}}}}}
+)",
+                                     steps));
+    BuildMine(1, "Test/Line");
+    Open(1);
+  }
+  static std::string Event(int type) {
+    return fmt::format("{{activeName: EventAction, parameters: [{{name: type, value: {{intVal: {}}}}}]}}", type);
+  }
+  static std::string Place(const char* target) {
+    return fmt::format("{{activeName: SetPosition, parameters: [{{name: target, value: {{transform: {}}}}}]}}", target);
+  }
+  const std::vector<Handle<Miner>>& Crew() const { return Line(1)->Summoner()->Miners(); }
+};
+
+TEST_F(Miners, EnterTheirFirstStepAtOnceAndSpendTwoFramesOnEveryLaterOne) {
+  Start(fmt::format("[{}, {}]", Place("Left"), Place("Right")));
+  Step();
+  ASSERT_EQ(Crew().size(), 1u);
+  std::vector<float> path;
+  for (int frame = 0; frame < 6; ++frame) {
+    Step();
+    path.push_back(Crew()[0]->GetNode().Position().x);
+  }
+  EXPECT_THAT(path, ElementsAre(0, 0, 2, 2, 0, 0));
+}
+
+TEST_F(Miners, ThatKillThemselvesMidStepAreReplacedAfterTheCooldown) {
+  Start(fmt::format("[{}, {}]", Event(2), Event(5)));
+  const double before = Gold();
+  RunFor(5.5);
+  // One miner a second, each of whom pays once and dies.
+  EXPECT_NEAR((Gold() - before) / Line(1)->MinerOutput(), 5, 1);
+  EXPECT_LE(Crew().size(), 1u);
+}
+
+TEST_F(Miners, OfAFaultyListAreNotRaisedAndTheFaultIsLoggedOncePerOpening) {
+  Start("[{activeName: Walk}]");
+  RunFor(4);
+  EXPECT_TRUE(Crew().empty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Walk 不存在！")));
+  Line(1)->Dead();
+  Line(1)->Run();
+  RunFor(2);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Miners, AreNotRaisedWhenAStepLacksAKey) {
+  Start("[{activeName: MoveToTarget, parameters: [{name: target, value: {transform: Left}}]}]");
+  RunFor(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moveAni")));
+}
+
+TEST_F(Miners, OfACommonSummonerGoOnPastAMidasStrike) {
+  Start(fmt::format("[{}, {}]", Event(4), Event(2)));
+  const double before = Gold();
+  RunFor(3);
+  EXPECT_GT(Gold(), before);
+}
+
+// One face, one miner at a time: the long-haul shaft never has two miners working at once, even with more miners
+// than its face can serve.
+TEST_F(Miners, QueueForTheOneFaceOfTheirShaft) {
+  Player().SetSummonerLevel(5, 40);
+  BuildMine(5);
+  Open(5);
+  int mostWorking = 0;
+  bool queued = false;
+  for (int frame = 0; frame < 30 * 90; ++frame) {
+    Step();
+    int working = 0;
+    for (const Handle<Miner>& miner : Line(5)->Summoner()->Miners()) {
+      working += dynamic_cast<const Working*>(miner->CurrentAction()) ? 1 : 0;
+      if (dynamic_cast<const QueueMoveToTarget*>(miner->CurrentAction()) &&
+          miner->Animation()->Current()->Name() == "idle") {
+        queued = true;
+      }
+    }
+    mostWorking = std::max(mostWorking, working);
+  }
+  EXPECT_EQ(mostWorking, 1);
+  EXPECT_TRUE(queued);
+}
+
+}  // namespace
+}  // namespace orehold

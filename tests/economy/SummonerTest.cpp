@@ -1,0 +1,92 @@
+#include "EconomyTest.h"
+#include "economy/miners/Miner.h"
+#include "economy/modifiers/MagicProperty.h"
+#include "economy/summoners/Summoners.h"
+#include "engine/motion/SkeletonAnimation.h"
+
+namespace orehold {
+namespace {
+
+class Summoners : public EconomyTest {
+ protected:
+  std::vector<Handle<Miner>> Crew(int line) const { return Line(line)->Summoner()->Miners(); }
+};
+
+TEST_F(Summoners, RaiseOneMinerACooldownUpToTheLevelsNumber) {
+  Player().SetSummonerLevel(1, 10);
+  BuildMine(1);
+  Open(1);
+  Step();
+  EXPECT_EQ(Crew(1).size(), 1u);
+  RunFor(1.05);
+  EXPECT_EQ(Crew(1).size(), 2u);
+  RunFor(1);
+  EXPECT_EQ(Crew(1).size(), 3u);
+  RunFor(10);
+  EXPECT_EQ(Crew(1).size(), 3u);
+}
+
+TEST_F(Summoners, TakeTheirBornPointsInTurnByTheNumberAlive) {
+  Player().SetSummonerLevel(3, 35);
+  BuildMine(3);
+  Open(3);
+  RunFor(3.5);
+  std::vector<std::string> spots;
+  for (const Handle<Miner>& miner : Crew(3)) spots.push_back(miner->GetNode().Parent()->Name());
+  EXPECT_THAT(spots, testing::ElementsAre("Spot3", "Spot1", "Spot5", "Spot2"));
+}
+
+TEST_F(Summoners, ShowTheSpeedUpOnlyWhileItCountsAndTheShaftIsInView) {
+  BuildMine(1);
+  Open(1);
+  const Handle<Node> speedup = Line(1)->GetNode().Find("Speedup");
+  const auto shown = [&] { return speedup->ChildCount() > 0 && speedup->Child(0)->IsActiveInHierarchy(); };
+  MagicProperty::SetBuffTurbo(0.001f);
+  Step();
+  EXPECT_FALSE(shown());
+  MagicProperty::SetBuffTurbo(0.5f);
+  Step();
+  EXPECT_TRUE(shown());
+  LookAway();
+  Step(2);
+  EXPECT_FALSE(shown());
+  LookAt(1);
+  Step(2);
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(Summoners, HurryLivingMinersWhenALineBuffStarts) {
+  BuildMine(1);
+  Open(1);
+  Step();
+  const float walk = Crew(1)[0]->Data().speed;
+  MagicProperty::SetBuffTurbo(1);
+  SendMsg(MsgType::LineBuffChange);
+  EXPECT_FLOAT_EQ(Crew(1)[0]->Data().speed, walk * 2);
+}
+
+TEST_F(Summoners, StretchTheMidasStrikeOverALittleMoreThanTheWork) {
+  BuildMine(2);
+  Open(2);
+  LookAt(2);
+  Step();
+  auto& midas = dynamic_cast<MidasTouchSummoner&>(*Line(2)->Summoner());
+  midas.PlayAnimation(2);
+  const Handle<TrackEntry> strike = Line(2)->GetNode().Find("Figure/Rig")->GetComponent<SkeletonAnimation>()->Current();
+  EXPECT_EQ(strike->Name(), "attack");
+  EXPECT_NEAR(strike->Duration() / strike->timeScale, 2.2, 1e-4);
+}
+
+TEST_F(Summoners, PayTheLinesOutputAndExperienceForEachLoad) {
+  BuildMine(1);
+  Open(1);
+  const int experience = Player().GetPlayerExp();
+  Count(MsgType::GoldChange);
+  RunFor(30);
+  EXPECT_GT(Count(MsgType::GoldChange), 0);
+  // A miner is given his experience at the face and paid at the bin, so a few may be on their way.
+  EXPECT_NEAR((Player().GetPlayerExp() - experience) / 10, Count(MsgType::GoldChange), 3);
+}
+
+}  // namespace
+}  // namespace orehold
