@@ -1,6 +1,6 @@
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
-#include "scenarios/Forgive.h"
+#include "scenarios/Checks.h"
 
 namespace orehold {
 namespace {
@@ -58,6 +58,18 @@ TEST(StartUp, CountsOnlyWholeMinutesAway) {
     EXPECT_EQ(PlayerData::Instance().GetAntiOutTime(), minutes) << secondsAway;
     ForgiveMissingPanels(game);
   }
+}
+
+TEST(StartUp, WritesTheSaveEveryThreeSecondsWhateverHappens) {
+  Playthrough game;
+  PlayerData::Instance().SetDollarGet(77);
+  game.Wait(3.1);
+  game.Kill();
+  game.Launch();
+  game.RunUntilShowing("HUDPanel");
+  EXPECT_EQ(PlayerData::Instance().GetDollarGet(), 77)
+      << "a run that ends without warning keeps what the last save held";
+  ForgiveMissingPanels(game);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/drawing/Camera.h"
 #include "foundation/cameras/CameraControl.h"
 #include "foundation/messages/MsgCenter.h"
-#include "scenarios/Forgive.h"
+#include "scenarios/Checks.h"
 
 namespace orehold {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/hud/HUDPanel.h"
 
 namespace orehold {
 namespace {
@@ -27,7 +28,7 @@ void LoadingPanel::Update() {
 }
 
 void LoadingPanel::OnComplete() {
-  UIManager::Instance().Show("HUDPanel", kMainScreenLayer, false, true, false);
+  UIManager::Instance().Show<HUDPanel>(kMainScreenLayer, false, true, false);
   DestroySelf();
 }
 

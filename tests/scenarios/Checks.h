@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/messages/MsgCenter.h"
 #include "scenarios/Playthrough.h"
 
 namespace orehold {
@@ -10,5 +11,14 @@ inline void ForgiveMissingPanels(Playthrough& game) {
   for (const std::string& error : game.TakeErrors())
     EXPECT_THAT(error, testing::HasSubstr("there is no such template"));
 }
+
+/// Counts a message as it is sent, for as long as the game runs.
+struct Heard {
+  explicit Heard(MsgType type) {
+    MsgCenter::Instance().RegisterObserver(type,
+                                           Callback<MsgType, const Args&>([this](MsgType, const Args&) { ++count; }));
+  }
+  int count = 0;
+};
 
 }  // namespace orehold
