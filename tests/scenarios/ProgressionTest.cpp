@@ -3,6 +3,7 @@
 #include "battle/castle/Battlefield.h"
 #include "battle/world/GameWorld.h"
 #include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
 #include "data/config/RewardRecords.h"
 #include "data/save/PlayerData.h"
 #include "foundation/panels/UIManager.h"
@@ -71,6 +72,46 @@ TEST(Shop, SellsADiamondPackForThreeVideosThreeTimesADay) {
   buy();
   EXPECT_EQ(Diamonds(), 3 * (pack.num[0] + pack.extra));
   EXPECT_FALSE(game.FindControl("ShopButton.OnAdBtn", "Pack4")) << "sold out for today";
+  ForgiveMissingPanels(game);
+}
+
+TEST(TaskBook, PaysAFinishedTaskOnceThroughItsRow) {
+  // Far past any target.
+  Playthrough game(
+      SaveWith().Raw("DailyTask", "TaskData[]", R"([{"id": 1, "task_count": 100000, "completeNum": 0}])").Diamonds(0));
+  const int reward = ConfigMgr::Instance().RequireConfig<TaskConfig>(1).reward_num[0];
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  game.Tap("TaskDailyItem.OnTaskComplete");
+  game.Step();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel")) << "nothing else is finished";
+
+  game.Restart();
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel"));
+  EXPECT_EQ(Diamonds(), reward);
+  ForgiveMissingPanels(game);
+}
+
+TEST(LevelRewards, PayTheGoldOfAReachedLevelOnce) {
+  Playthrough game(SaveWith().PlayerLevel(2).Gold("0"));
+  const LevelRewardConfig first = ConfigMgr::Instance().RequireConfig<LevelRewardConfig>(1);
+  ASSERT_EQ(first.lv, 2);
+  GameDataHelp::Instance().RecordUpgradeLevelTime(first.lv);
+  game.Tap("HUDPanel.OnLevelUpgrade");
+  game.RunUntilShowing("UpgradePanel");
+  game.Tap("UpgradeItem.OnGetGoldBtn");
+  game.Step();
+  EXPECT_DOUBLE_EQ(PlayerData::Instance().GetGold2(), first.generalAward);
+  EXPECT_FALSE(game.FindControl("UpgradeItem.OnGetGoldBtn")) << "the next level is not reached";
+
+  game.Restart();
+  game.Tap("HUDPanel.OnLevelUpgrade");
+  game.RunUntilShowing("UpgradePanel");
+  EXPECT_FALSE(game.FindControl("UpgradeItem.OnGetGoldBtn"));
+  EXPECT_GE(PlayerData::Instance().GetGold2(), first.generalAward);
   ForgiveMissingPanels(game);
 }
 
