@@ -41,6 +41,8 @@ class Resources {
   static std::optional<std::string> ReadFile(std::string_view file);
   /// Where that file lies on disk, for libraries that open it themselves.
   static std::optional<std::string> FindFile(std::string_view file);
+  /// The files below a folder of the content, at any depth, named with their endings, in the order of their names.
+  static std::vector<std::string> ListFiles(std::string_view folder);
   /// Puts a file in front of those on disk.
   static void Provide(std::string file, std::string bytes);
 
