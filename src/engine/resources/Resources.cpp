@@ -94,6 +94,13 @@ Asset& Resources::Adopt(std::unique_ptr<Object> asset) {
   return adopted;
 }
 
+Handle<Asset> Resources::Clone(const Asset& original) {
+  Asset& copy = Adopt(original.Type().Create());
+  Reflected(copy).AssignFields(Reflected(const_cast<Asset&>(original)));
+  copy.name = original.name + " (Clone)";
+  return copy;
+}
+
 void Resources::Release(Handle<Asset> asset) {
   std::erase_if(Service<Store>().owned, [target = asset.Get()](const auto& owned) { return owned.get() == target; });
 }

@@ -32,6 +32,8 @@ class Resources {
   }
   /// Reads one from a map of its fields, which may name a class derived from `type` under "type".
   static Handle<Asset> Create(const TypeInfo& type, const Data& fields);
+  /// A new asset of the same class with the same described fields, kept for the run. It is named as a copy.
+  static Handle<Asset> Clone(const Asset& original);
   /// Hands an asset over to be kept for the run.
   static Asset& Adopt(std::unique_ptr<Object> asset);
   /// Frees an asset before the end of the run.
