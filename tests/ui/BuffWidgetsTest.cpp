@@ -36,7 +36,7 @@ TEST_F(BuffWidgets, OpensTheBarsSlotsWithTheCastle) {
   const Handle<Node> bar = Place("Widgets/ActiveSkillHandle");
   const auto& items = bar->GetComponent<ActiveSkillHandle>()->Items();
   for (const auto& item : items) EXPECT_FALSE(item.unlock) << item.id;
-  EXPECT_EQ(TextOf(bar, "Rage/Locked/Level"), fmt::format("城堡 {}", items[0].cfg->unlockLV));
+  EXPECT_EQ(TextOf(bar, "Rage/Locked/Level/Text"), fmt::format("城堡 {}", items[0].cfg->unlockLV));
 
   Player().SetBattlefieldLevel(items[1].cfg->unlockLV);
   SendMsg(MsgType::BattlefieldUpgrade);
