@@ -14,10 +14,7 @@ namespace {
 
 class BuffWidgets : public PanelTest {
  protected:
-  BuffWidgets() {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-    screen = Spawn("{size: [1080, 1920], Canvas: {}}");
-  }
+  BuffWidgets() { screen = Spawn("{size: [1080, 1920], Canvas: {}}"); }
 
   Handle<Node> Place(std::string_view widget) {
     const Handle<Node> made = Build(widget, screen);
