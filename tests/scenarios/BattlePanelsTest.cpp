@@ -1,0 +1,150 @@
+#include "battle/buffs/BuffControl.h"
+#include "battle/castle/Battlefield.h"
+#include "battle/waves/CreatureManager.h"
+#include "battle/world/GameWorld.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/RewardRecords.h"
+#include "data/save/PlayerData.h"
+#include "economy/lines/ProduceLine.h"
+#include "engine/widgets/Button.h"
+#include "foundation/messages/MsgCenter.h"
+#include "foundation/panels/UIManager.h"
+#include "scenarios/Checks.h"
+#include "ui/battle/PassPanel.h"
+#include "ui/system/OfflinePanel.h"
+
+namespace orehold {
+namespace {
+
+using State = ProduceLine::State;
+
+constexpr int kReviveBuff = 5;
+
+void Topple() {
+  Harness::Set("Main.value", "1000000");
+  Harness::Call("Main.SetBattlefieldHP");
+}
+
+TEST(TimeAway, IsPaidOnceOnReturnAtAFifthOfTheLinesRate) {
+  Playthrough game(SaveWith().Lines(2, 5));
+  game.Wait(5);
+  const double rate = game.Find<GameWorld>().GetLinesGoldOutput();
+  ASSERT_GT(rate, 0);
+  game.Restart(3600);
+  game.RunUntilShowing("OfflinePanel", 20);
+  EXPECT_TRUE(game.Sees("01小时00分钟"));
+  const OfflinePanel& panel = game.Find<OfflinePanel>();
+  EXPECT_DOUBLE_EQ(panel.GetGold(), game.Find<GameWorld>().GetLinesGoldOutput() * 720);
+  EXPECT_NEAR(panel.GetGold(), rate * 720, 1);
+  // An hour rolls for drops too, and some of them may be gold.
+  std::vector<std::pair<int, int>> items;
+  panel.GetItems(items);
+  double away = panel.GetGold();
+  for (const auto& [id, count] : items) {
+    if (GameDataHelp::Instance().GetItemConfig(id).type == ItemType::Gold) away += count;
+  }
+  game.RunUntil([&] { return game.FindControl("OfflinePanel.OnGetBtn").has_value(); }, "the take button", 5);
+  PlayerData& save = PlayerData::Instance();
+  const double gold = save.GetGold2();
+  const std::pair before{save.GetPlayerLevel(), save.GetPlayerExp()};
+  game.Tap("OfflinePanel.OnGetBtn");
+  game.Step();
+  EXPECT_FALSE(game.IsShowing("OfflinePanel"));
+  // The miners pay on meanwhile, a few coins at a time.
+  EXPECT_GE(save.GetGold2() - gold, away - 1);
+  EXPECT_LE(save.GetGold2() - gold, away + rate * 3);
+  EXPECT_GT(std::pair(save.GetPlayerLevel(), save.GetPlayerExp()), before) << "experience came too";
+  ForgiveMissingPanels(game);
+}
+
+TEST(TimeAway, AfterAVideoIsPaidThreeTimesOver) {
+  Playthrough game(SaveWith().Lines(1, 5));
+  game.Restart(1200);
+  game.RunUntilShowing("OfflinePanel", 20);
+  const OfflinePanel& panel = game.Find<OfflinePanel>();
+  const double once = panel.GetGold();
+  ASSERT_GT(once, 0);
+  PlayerData& save = PlayerData::Instance();
+  const double gold = save.GetGold2();
+  game.WatchVideo("video_Offline");
+  EXPECT_FALSE(game.IsShowing("OfflinePanel"));
+  EXPECT_GE(save.GetGold2() - gold, once * 3 - 1);
+  ForgiveMissingPanels(game);
+}
+
+TEST(TimeAway, ShortOrWhileDefeatedOpensNothing) {
+  Playthrough game(SaveWith().Lines(1));
+  game.Restart(50);
+  game.Wait(5);
+  EXPECT_FALSE(game.IsShowing("OfflinePanel"));
+  Topple();
+  game.Wait(1);
+  game.Restart(3600);
+  game.Wait(5);
+  EXPECT_FALSE(game.IsShowing("OfflinePanel"));
+  EXPECT_TRUE(game.IsShowing("ResurrectionPanel"));
+  ForgiveMissingPanels(game);
+}
+
+TEST(RevivePanel, FreeReviveSetsTheFirstLineWaitingAndBringsTheBarBack) {
+  Playthrough game(SaveWith().Lines(3).Gold("1000"));
+  Topple();
+  game.RunUntilShowing("ResurrectionPanel", 60);
+  EXPECT_FALSE(game.IsShowing("PassPanel")) << "a defeat hides the checkpoint bar";
+  game.Tap("ResurrectionPanel.OnReviveBtn");
+  game.Step();
+  EXPECT_FALSE(game.IsShowing("ResurrectionPanel"));
+  EXPECT_TRUE(game.IsShowing("PassPanel"));
+  EXPECT_EQ(PlayerData::Instance().GetPlayerState(), 0);
+  EXPECT_EQ(PlayerData::Instance().GetGold2(), 500);
+  EXPECT_EQ(game.Find<GameWorld>().Line(1)->CurState(), State::WaitRevive);
+  ForgiveMissingPanels(game);
+}
+
+TEST(RevivePanel, VideoReviveAfterARestartKeepsTheGoldAndShieldsTheCastle) {
+  Playthrough game(SaveWith().Lines(3).Gold("1000"));
+  Topple();
+  game.RunUntilShowing("ResurrectionPanel", 60);
+  game.Restart();
+  game.RunUntilShowing("ResurrectionPanel", 20);
+  game.WatchVideo("video_Resurrection");
+  EXPECT_FALSE(game.IsShowing("ResurrectionPanel"));
+  EXPECT_EQ(PlayerData::Instance().GetPlayerState(), 0);
+  EXPECT_EQ(PlayerData::Instance().GetGold2(), 1000);
+  const Battlefield& castle = *game.Find<GameWorld>().Battlefield();
+  EXPECT_FALSE(castle.HasFallen());
+  EXPECT_TRUE(castle.BuffControl()->CheckHasSuchBuff(kReviveBuff)) << "the buff lands on the rebuilt castle";
+  game.Step(2);
+  // A defeat carried over a restart has the lines wait for their revive taps, whichever revive is taken.
+  EXPECT_EQ(game.Find<GameWorld>().Line(1)->CurState(), State::WaitRevive);
+  ForgiveMissingPanels(game);
+}
+
+TEST(BossChallenge, OpensFromTheBarAndHoldsTheButtonWhileTheBossLives) {
+  Playthrough game(SaveWith().Lines(1).Checkpoint(5));
+  // Only a control that a tap would work on is found.
+  const auto bossButton = [&] { return game.FindControl("PassPanel.ChallengeBoss").has_value(); };
+  game.RunUntil(bossButton, "the boss button");
+  game.Tap("PassPanel.ChallengeBoss");
+  game.RunUntilShowing("BossInfoPanel", 5);
+  EXPECT_TRUE(game.Sees("初醒·熔岩王"));
+  game.Tap("BossInfoPanel.OnChallengeBoss");
+  game.Step(2);
+  EXPECT_FALSE(game.IsShowing("BossInfoPanel"));
+  EXPECT_EQ(CreatureManager::Instance().BossCount(), 1);
+  EXPECT_FALSE(bossButton()) << "one boss at a time";
+  ForgiveMissingPanels(game);
+}
+
+TEST(BossChallenge, StaysOffBelowItsCheckpointAndOnceEveryBossIsBeaten) {
+  for (const int bossLevel : {1, 31}) {
+    Playthrough game(SaveWith().Lines(1).Checkpoint(4).Int("key_challenge_boss_level", bossLevel));
+    game.Wait(8);
+    EXPECT_TRUE(game.IsShowing("PassPanel"));
+    EXPECT_FALSE(game.FindControl("PassPanel.ChallengeBoss")) << bossLevel;
+    ForgiveMissingPanels(game);
+  }
+}
+
+}  // namespace
+}  // namespace orehold
