@@ -20,7 +20,7 @@ animations:
   attack: {duration: 0.5, events: [{time: 0.2, name: hit}]}
   windup: {duration: 0.3}
   channel: {duration: 0.2}
-  release: {duration: 0.4, events: [{time: 0.1, name: hit}, {time: 0.3, name: hit}]}
+  release: {duration: 0.4, events: [{time: 0.2, name: hit}, {time: 0.35, name: hit}]}
 )");
 }
 

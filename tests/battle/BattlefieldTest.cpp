@@ -10,8 +10,6 @@ namespace {
 
 class BattlefieldTest : public FieldTest {
  protected:
-  BattlefieldTest() { Provide("Effect/SkillsEffect/P_Effect_BigBigBlast_01", "{}"); }
-
   static int LevelHp(int level) { return GameDataHelp::Instance().GetBattlefieldModelConfig(level).hp; }
   Handle<orehold::Sprite> Backdrop() const {
     return Service<Scene>().Find("Castle/Backdrop")->GetComponent<SpriteRenderer>()->sprite;

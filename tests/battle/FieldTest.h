@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/castle/Battlefield.h"
+#include "battle/monsters/Monster.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/GameHelp.h"
 #include "battle/skills/MainSkill.h"
@@ -28,6 +29,7 @@ class FieldTest : public EngineTest {
     // Every skill of the tables hits what stands in a box of its reach; none of them spawns anything.
     for (const SkillConfig& skill : ConfigRows<SkillConfig>())
       Provide(skill.res, "{class: MainSkillData, range: [1, 1, 1], random: false}");
+    for (const char* number : {"Effect/UiEffect/P_FlyWord_01", "Effect/UiEffect/P_FlyWord_02"}) Provide(number, "{}");
   }
 
   /// Builds the field. Tables offered after this are not read.
@@ -58,6 +60,17 @@ children:
   }
 
   static PlayerData& Player() { return PlayerData::Instance(); }
+
+  /// The first monster of the checkpoint's next group, standing still at a point of the field. The waves stop after it.
+  Handle<Monster> MonsterAt(Vec3 pos) {
+    waves->Play();
+    Step();
+    waves->Pause();
+    const Handle<Monster> monster = waves->FindMonster(waves->MonsterCount() - 1);
+    monster->GetNode().SetPosition(pos);
+    monster->SetSpeed(0);
+    return monster;
+  }
 
   template <class Record>
   static std::vector<Record> ConfigRows() {

@@ -14,8 +14,6 @@ constexpr int kWarrior = 2;
 class HeroTest : public FieldTest {
  protected:
   HeroTest() {
-    Provide("Effect/UiEffect/P_FlyWord_01", "{}");
-    Provide("Effect/UiEffect/P_FlyWord_02", "{}");
     OfferGroups({{{1}, {1}}});
     OfferCheckpoints({{.groups = {1}, .intervals = {0}}});
     for (const int id : {kRanger, kWarrior}) HeroDataManager::Instance().UnLockHero(id);
@@ -27,16 +25,6 @@ class HeroTest : public FieldTest {
     Player().SaveHeroUseList(position, id);
     SendMsg(MsgType::ChooseHero, {id, position});
     return waves->FindHero(id);
-  }
-
-  /// A goblin that has walked into the fight, at a point of the field.
-  Handle<Monster> GoblinAt(Vec3 pos) {
-    waves->Play();
-    Step();
-    waves->Pause();
-    const Handle<Monster> goblin = waves->FindMonster(static_cast<int>(waves->MonsterCount()) - 1);
-    goblin->GetNode().SetPosition(pos);
-    return goblin;
   }
 };
 
@@ -77,8 +65,7 @@ TEST_F(HeroTest, ABlowAsStrongAsItsHealthKillsItAndSendsItToWaitForItsRevival) {
 TEST_F(HeroTest, AWarriorLeavesItsPostToFightAndComesBackWhenItIsOver) {
   const Handle<Hero> warrior = Place(kWarrior, 1);
   const Vec3 post = warrior->GetNode().Position();
-  const Handle<Monster> goblin = GoblinAt(post + Vec3{2.5f, 0, 1});
-  goblin->SetSpeed(0);
+  const Handle<Monster> goblin = MonsterAt(post + Vec3{2.5f, 0, 1});
 
   for (int frame = 0; frame < 30 * 20 && goblin->HP() > 0; ++frame) Step();
   EXPECT_EQ(goblin->HP(), 0);
@@ -91,8 +78,7 @@ TEST_F(HeroTest, AnArcherShootsAtWhatComesIntoReach) {
   // Its arrow is a blow that reaches from the wall to the ground below.
   Provide("Skills/Heroes/RangerAttack", "{class: MainSkillData, range: [8, 5, 3]}");
   const Handle<Hero> ranger = Place(kRanger, 0);
-  const Handle<Monster> goblin = GoblinAt({7, 0, 0});
-  goblin->SetSpeed(0);
+  const Handle<Monster> goblin = MonsterAt({7, 0, 0});
   const int whole = goblin->HP();
   RunFor(3);
   EXPECT_LT(goblin->HP(), whole);

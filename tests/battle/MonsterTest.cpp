@@ -9,13 +9,12 @@ namespace {
 class MonsterTest : public FieldTest {
  protected:
   MonsterTest() {
-    Provide("Effect/UiEffect/P_FlyWord_01", "{}");
-    Provide("Effect/UiEffect/P_FlyWord_02", "{}");
     OfferGroups(std::vector<Group>(12, {{1}, {1}}));
     OfferCheckpoints({{.groups = {1}, .intervals = {0}}});
     BuildField();
   }
 
+  /// One that has just come, still beyond the fight.
   Handle<Monster> Goblin() {
     waves->Play();
     Step();
@@ -25,8 +24,7 @@ class MonsterTest : public FieldTest {
 };
 
 TEST_F(MonsterTest, ItsDefenceTakesOffTheBlowButNeverAllOfIt) {
-  const Handle<Monster> goblin = Goblin();
-  goblin->GetNode().SetPosition({8, 0, 0});
+  const Handle<Monster> goblin = MonsterAt({8, 0, 0});
   goblin->SetDefend(15);
   struct Case {
     int blow;
@@ -51,8 +49,7 @@ TEST_F(MonsterTest, OutsideTheFightNothingHurtsIt) {
 }
 
 TEST_F(MonsterTest, AKillingBlowReportsItsExperienceAndCountsForTheTasks) {
-  const Handle<Monster> goblin = Goblin();
-  goblin->GetNode().SetPosition({8, 0, 0});
+  const Handle<Monster> goblin = MonsterAt({8, 0, 0});
   const std::vector<Args>& dead = Hear(MsgType::MonsterDead);
   const std::vector<Args>& tasks = Hear(MsgType::TaskEvent);
   goblin->OnInjured(goblin->HP() * 3, 0);

@@ -4,6 +4,7 @@
 #include "battle/player/SkillHandle.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Pointer.h"
+#include "foundation/cameras/CameraConvert.h"
 
 namespace orehold {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 class SkillHandleTest : public FieldTest {
  protected:
   SkillHandleTest() {
-    Provide("Effect/UiEffect/P_FlyWord_01", "{}");
-    Provide("Effect/UiEffect/P_FlyWord_02", "{}");
     OfferGroups({{{1}, {1}}});
     OfferCheckpoints({{.groups = {1}, .intervals = {0}}});
     Player().SetCheckpoint(12);
@@ -24,16 +23,6 @@ class SkillHandleTest : public FieldTest {
   void MovePointer(Vec2 to) {
     host.Send({.kind = InputEvent::Kind::PointerMove, .position = to});
     Step();
-  }
-
-  Handle<Monster> Goblin() {
-    waves->Play();
-    Step();
-    waves->Pause();
-    const Handle<Monster> goblin = waves->FindMonster(0);
-    goblin->GetNode().SetPosition({8, 0, 0});
-    goblin->SetSpeed(0);
-    return goblin;
   }
 
   static Vec3 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
@@ -58,7 +47,7 @@ TEST_F(SkillHandleTest, CutsAFramesMovementIntoStepsOfAtLeastTenPixels) {
 }
 
 TEST_F(SkillHandleTest, StrikesWhatIsUnderTheFingerOnceEachTimeItCrossesIt) {
-  const Handle<Monster> goblin = Goblin();
+  const Handle<Monster> goblin = MonsterAt({8, 0, 0});
   const Vec3 over = OnScreen(goblin->AttackedPos());
   const Vec3 beside = OnScreen({8, 6, 0});
   const int whole = goblin->HP() + 10000;
@@ -80,6 +69,21 @@ TEST_F(SkillHandleTest, StrikesWhatIsUnderTheFingerOnceEachTimeItCrossesIt) {
   surface->OnDrag(beside);
   surface->OnDrag(over);
   EXPECT_EQ(goblin->HP(), whole - 3 * blow - 13 * blow / 12);
+}
+
+TEST_F(SkillHandleTest, UnderASlantingCameraItStrikesWhereADeepLaneIsDrawn) {
+  const Handle<CameraConvert> slant = Service<Scene>().Find("Eye")->AddComponent<CameraConvert>();
+  slant->SetMainAngle(24.23f);
+  const Handle<Monster> goblin = MonsterAt({8, 0, 1.5f});
+  const Vec3 aim = goblin->AttackedPos();
+  const int whole = goblin->HP() + 10000;
+  goblin->SetHP(whole);
+
+  // Where it would be drawn without the slant: there is nothing there.
+  surface->OnDrag(OnScreen({aim.x, aim.y, Camera::Main()->GetNode().Position().z}));
+  EXPECT_EQ(goblin->HP(), whole);
+  surface->OnDrag(OnScreen(aim));
+  EXPECT_LT(goblin->HP(), whole);
 }
 
 TEST_F(SkillHandleTest, ItsBlowStopsAtTheLargestFigureInsteadOfWrappingRound) {

@@ -102,6 +102,38 @@ TEST(MainScreen, TellsTheLevelThatOpensTheWheelAndTheReborn) {
   ForgiveMissingPanels(game);
 }
 
+TEST(MainScreen, EarnsTheLimitedChestOnTheFifthCheckpointOfTheDay) {
+  for (const int key : {0, -1}) {
+    Playthrough game(SaveWith().Int("key_pass_chest_time", key));
+    for (int pass = 1; pass <= 4; ++pass) SendMsg(MsgType::PassLevel);
+    EXPECT_EQ(PlayerData::Instance().GetPassChestTime(), key) << "four are not enough";
+    SendMsg(MsgType::PassLevel);
+    game.Step(2);
+    if (key == 0) {
+      EXPECT_GT(PlayerData::Instance().GetPassChestTime(), 0);
+      EXPECT_TRUE(game.IsShowing("LimitedBoxPanel"));
+    } else {
+      EXPECT_EQ(PlayerData::Instance().GetPassChestTime(), -1) << "one chest a day";
+      EXPECT_FALSE(game.IsShowing("LimitedBoxPanel"));
+    }
+    ForgiveMissingPanels(game);
+  }
+}
+
+TEST(MainScreen, CountsDownToTheChestAlsoAfterARestart) {
+  Playthrough game;
+  for (int pass = 1; pass <= 5; ++pass) SendMsg(MsgType::PassLevel);
+  game.Step();
+  UIManager::Instance().Hide("LimitedBoxPanel");
+  game.Wait(1.5);
+  EXPECT_THAT(game.TextAt("Chest/Time"), testing::AnyOf("01分59秒", "01分58秒"));
+  game.Restart(30);
+  EXPECT_THAT(game.TextAt("Chest/Time"), testing::AnyOf("01分23秒", "01分24秒", "01分25秒"));
+  game.Restart(200);
+  EXPECT_EQ(game.TextAt("Chest/Time"), "可领取");
+  ForgiveMissingPanels(game);
+}
+
 TEST(Toast, ComesBackAfterADefeatHasHiddenItsPanel) {
   Playthrough game;
   Toast::Show("第一条");

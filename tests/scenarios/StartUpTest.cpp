@@ -60,5 +60,17 @@ TEST(StartUp, CountsOnlyWholeMinutesAway) {
   }
 }
 
+TEST(StartUp, WritesTheSaveEveryThreeSecondsWhateverHappens) {
+  Playthrough game;
+  PlayerData::Instance().SetDollarGet(77);
+  game.Wait(3.1);
+  game.Kill();
+  game.Launch();
+  game.RunUntilShowing("HUDPanel");
+  EXPECT_EQ(PlayerData::Instance().GetDollarGet(), 77)
+      << "a run that ends without warning keeps what the last save held";
+  ForgiveMissingPanels(game);
+}
+
 }  // namespace
 }  // namespace orehold

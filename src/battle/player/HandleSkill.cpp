@@ -35,11 +35,14 @@ void HandleSkill::Init(const SkillConfig& config, Handle<BaseSkillData> data, Ob
 void HandleSkill::Hit(const Ray& ray) {
   const int count = Physics::Raycast(ray, selectResultArray, kReach, GetMask());
   for (int i = 0; i < count; ++i) {
-    const Handle<Collider> collider = selectResultArray[static_cast<std::size_t>(i)].collider;
+    const RaycastHit& struck = selectResultArray[static_cast<std::size_t>(i)];
+    const Handle<Collider> collider = struck.collider;
     if (!collider) continue;
     if (!record1.contains(collider)) {
       const Handle<BaseObject> victim = collider->GetNode().GetComponentInParent<BaseObject>();
       if (victim && victim->CanBeAttacked()) {
+        // The cut shows where the finger crossed the monster, not where the skill happened to be made.
+        GetNode().SetPosition(struck.point);
         HitObject(victim);
         if (soundLastTime < Time::Now()) {
           soundLastTime = Time::Now() + soundInterval;

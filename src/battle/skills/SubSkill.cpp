@@ -78,7 +78,8 @@ void SubSkill::IntervalCheck() {
     lastTime = Time::Now() + subSkillData->damageInterval;
     Hit();
   }
-  if (time <= 0) CompleteEvent();
+  // What is left may fall short of the threshold without reaching zero, and then it would never end.
+  if (time < kSpent) CompleteEvent();
 }
 
 void SubSkill::Hit() {
