@@ -1,15 +1,20 @@
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
+#include "battle/heroes/Hero.h"
+#include "battle/monsters/Monster.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/RewardRecords.h"
+#include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
 #include "economy/lines/ProduceLine.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
+#include "ui/battle/HUDManager.h"
 #include "ui/battle/PassPanel.h"
 #include "ui/system/OfflinePanel.h"
 
@@ -19,6 +24,20 @@ namespace {
 using State = ProduceLine::State;
 
 constexpr int kReviveBuff = 5;
+
+void Man(int hero, int position) {
+  HeroDataManager::Instance().UnLockHero(hero);
+  PlayerData::Instance().SaveHeroUseList(position, hero);
+  SendMsg(MsgType::ChooseHero, {hero, position});
+}
+
+/// Takes the errors of what other parts of the game bring and is not all there yet: their panels, and the numbers that
+/// float over a creature that is hit.
+void ForgiveWhatIsMissing(Playthrough& game) {
+  for (const std::string& error : game.TakeErrors())
+    EXPECT_THAT(error,
+                testing::AnyOf(testing::HasSubstr("there is no such template"), testing::HasSubstr("P_FlyWord")));
+}
 
 void Topple() {
   Harness::Set("Main.value", "1000000");
@@ -144,6 +163,63 @@ TEST(BossChallenge, StaysOffBelowItsCheckpointAndOnceEveryBossIsBeaten) {
     EXPECT_FALSE(game.FindControl("PassPanel.ChallengeBoss")) << bossLevel;
     ForgiveMissingPanels(game);
   }
+}
+
+TEST(BattleOverlay, MarksEachFreeOrLockedHeroPositionAndLeavesAManedWarriorsAlone) {
+  // Castle level 7 opens three of the six positions: archer, warrior, archer.
+  Playthrough game(SaveWith().Lines(1).CastleLevel(7));
+  Man(1, 0);
+  Man(2, 1);
+  game.Step();
+  const HUDManager& overlay = game.Find<HUDManager>();
+  std::vector<std::string> marks;
+  for (const Handle<Button> button : overlay.PositionButtons()) {
+    const Node& node = button->GetNode();
+    marks.push_back(node.Find("add")->IsActive() ? "add" : node.Find("lock")->IsActive() ? "lock" : "hero");
+  }
+  EXPECT_THAT(marks, testing::ElementsAre("hero", "add", "lock", "lock", "lock"));
+
+  Topple();
+  game.Step(2);
+  EXPECT_TRUE(overlay.PositionButtons().empty()) << "a fallen castle offers no positions";
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, BarsComeWithTheFirstHitAndGoWithTheLastHitPoint) {
+  Playthrough game(SaveWith().Lines(1).CastleLevel(3));
+  Man(2, 1);
+  game.Step();
+  const HUDManager& overlay = game.Find<HUDManager>();
+  const Handle<Hero> hero = CreatureManager::Instance().FindHero(2);
+  ASSERT_TRUE(hero);
+  EXPECT_TRUE(overlay.BarOf(hero)) << "a hero has his bar from the start";
+
+  game.RunUntil([] { return static_cast<bool>(CreatureManager::Instance().FindMonster(0)); }, "a monster", 30);
+  const Handle<Monster> monster = CreatureManager::Instance().FindMonster(0);
+  EXPECT_FALSE(overlay.BarOf(monster));
+  monster->OnInjured(1, 0);
+  ASSERT_TRUE(overlay.BarOf(monster));
+  const Handle<Slider> bar = overlay.BarOf(monster);
+  monster->SetHP(monster->MaxHP() / 2);
+  game.Step();
+  EXPECT_NEAR(bar->Value(), 0.5f, 0.05f);
+  monster->SetHP(0);
+  game.Step();
+  EXPECT_FALSE(overlay.BarOf(monster)) << "the late pass takes the bar whether or not the death was reported";
+  EXPECT_FALSE(bar->GetNode().IsActive());
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, PointsAtAMonsterAfterTenQuietSecondsUntilTheNextSwipe) {
+  Playthrough game(SaveWith().Lines(1));
+  const HUDManager& overlay = game.Find<HUDManager>();
+  game.RunUntil([] { return CreatureManager::Instance().MonsterCount() > 0; }, "a monster", 30);
+  const float arrived = Time::Now();
+  game.RunUntil([&] { return overlay.ShowsHint(); }, "the hint", 15);
+  EXPECT_NEAR(Time::Now() - arrived, 10, 0.05) << "give or take a frame";
+  game.Drag({270, 200}, {270, 260}, 0.2);
+  EXPECT_FALSE(overlay.ShowsHint());
+  ForgiveWhatIsMissing(game);
 }
 
 }  // namespace
