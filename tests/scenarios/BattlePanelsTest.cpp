@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
 #include "battle/heroes/Hero.h"
@@ -163,6 +165,21 @@ TEST(BossChallenge, StaysOffBelowItsCheckpointAndOnceEveryBossIsBeaten) {
     EXPECT_FALSE(game.FindControl("PassPanel.ChallengeBoss")) << bossLevel;
     ForgiveMissingPanels(game);
   }
+}
+
+TEST(CheckpointBar, CountsTheGroupsAsTheyComeAndNamesTheCheckpoint) {
+  Playthrough game(SaveWith().Lines(1).Checkpoint(2));
+  game.RunUntil([] { return PlayerData::Instance().GetPlayerState() == 0 && GameWorld::Instance().LineRunning(); },
+                "the run", 10);
+  EXPECT_TRUE(game.Sees("第 2 关"));
+  EXPECT_TRUE(game.TextAt("Count/Current").empty()) << "the counter waits for the first group";
+  const int groups = static_cast<int>(GameDataHelp::Instance().GetCheckpointConfig(2).monsterGroup.size());
+  ASSERT_GE(groups, 2);
+  game.RunUntil([] { return CreatureManager::Instance().CurrentGourp() == 2; }, "the second group", 60);
+  game.Step();
+  EXPECT_EQ(game.TextAt("Count/Current"), "2");
+  EXPECT_EQ(game.TextAt("Count/All"), fmt::format("/{}", groups));
+  ForgiveWhatIsMissing(game);
 }
 
 TEST(BattleOverlay, MarksEachFreeOrLockedHeroPositionAndLeavesAManedWarriorsAlone) {
