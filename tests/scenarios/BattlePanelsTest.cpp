@@ -19,6 +19,7 @@
 #include "ui/battle/HUDManager.h"
 #include "ui/battle/PassPanel.h"
 #include "ui/system/OfflinePanel.h"
+#include "ui/system/Toast.h"
 
 namespace orehold {
 namespace {
@@ -119,6 +120,19 @@ TEST(RevivePanel, FreeReviveSetsTheFirstLineWaitingAndBringsTheBarBack) {
   EXPECT_EQ(PlayerData::Instance().GetPlayerState(), 0);
   EXPECT_EQ(PlayerData::Instance().GetGold2(), 500);
   EXPECT_EQ(game.Find<GameWorld>().Line(1)->CurState(), State::WaitRevive);
+  ForgiveMissingPanels(game);
+}
+
+TEST(RevivePanel, LeavesRoomForTipsThatTheDefeatHid) {
+  Playthrough game(SaveWith().Lines(1));
+  Toast::Show("第一条");
+  Topple();
+  game.RunUntilShowing("ResurrectionPanel", 60);
+  ASSERT_FALSE(game.IsShowing("Toast"));
+  Toast::Show("第二条");
+  game.Step();
+  EXPECT_TRUE(game.IsShowing("Toast"));
+  EXPECT_TRUE(game.Sees("第二条"));
   ForgiveMissingPanels(game);
 }
 
