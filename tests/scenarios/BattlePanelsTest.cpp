@@ -196,6 +196,22 @@ TEST(CheckpointBar, CountsTheGroupsAsTheyComeAndNamesTheCheckpoint) {
   ForgiveWhatIsMissing(game);
 }
 
+TEST(CheckpointBar, CelebratesAPassAndThenRemindsOfAnOpenSignIn) {
+  for (const bool signed_ : {false, true}) {
+    Playthrough game(SaveWith().Lines(1).CastleLevel(3).Int("key_sign_flag", signed_ ? 1 : 0));
+    UIManager::Instance().Hide("SignPanel");
+    Man(1, 0);
+    Man(2, 1);
+    game.RunUntil([] { return PlayerData::Instance().GetCheckpoint() == 2; }, "the first checkpoint is passed", 240);
+    game.Step();
+    EXPECT_TRUE(game.Sees("关卡通过")) << signed_;
+    EXPECT_FALSE(game.IsShowing("SignPanel"));
+    game.Wait(3);
+    EXPECT_EQ(game.IsShowing("SignPanel"), !signed_);
+    ForgiveWhatIsMissing(game);
+  }
+}
+
 TEST(BattleOverlay, MarksEachFreeOrLockedHeroPositionAndLeavesAManedWarriorsAlone) {
   // Castle level 7 opens three of the six positions: archer, warrior, archer.
   Playthrough game(SaveWith().Lines(1).CastleLevel(7));
