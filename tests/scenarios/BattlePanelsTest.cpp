@@ -6,6 +6,7 @@
 #include "battle/monsters/Monster.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
+#include "data/config/BattleRecords.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/RewardRecords.h"
 #include "data/save/HeroDataManager.h"
@@ -13,6 +14,7 @@
 #include "economy/lines/ProduceLine.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
@@ -163,6 +165,16 @@ TEST(BossChallenge, OpensFromTheBarAndHoldsTheButtonWhileTheBossLives) {
   game.Tap("PassPanel.ChallengeBoss");
   game.RunUntilShowing("BossInfoPanel", 5);
   EXPECT_TRUE(game.Sees("初醒·熔岩王"));
+  // One row for each item of the first boss's chest, with its count.
+  const ChallengeBossCfg& boss = GameDataHelp::Instance().GetBossLevelCfg(1);
+  const std::vector<int>& chest = GameDataHelp::Instance().GetItemConfig(boss.bossDropID).values;
+  std::vector<std::string> counts;
+  for (std::size_t i = 1; i < chest.size(); i += 2) counts.push_back(std::to_string(chest[i]));
+  std::vector<std::string> shown;
+  for (const auto& row : UIManager::Instance().FindUI("BossInfoPanel")->GetNode().Find("Drops")->Children()) {
+    if (row->IsActive()) shown.push_back(row->Find("num")->GetComponent<Text>()->GetText());
+  }
+  EXPECT_EQ(shown, counts);
   game.Tap("BossInfoPanel.OnChallengeBoss");
   game.Step(2);
   EXPECT_FALSE(game.IsShowing("BossInfoPanel"));
