@@ -244,6 +244,17 @@ TEST(BattleOverlay, MarksEachFreeOrLockedHeroPositionAndLeavesAManedWarriorsAlon
   ForgiveWhatIsMissing(game);
 }
 
+TEST(BattleOverlay, WaitsForTheStoryToEndBeforeOfferingPositions) {
+  Playthrough game(SaveWith().Lines(1).Int("key_story", 0));
+  game.Wait(2);
+  const HUDManager& overlay = game.Find<HUDManager>();
+  EXPECT_TRUE(overlay.PositionButtons().empty());
+  PlayerData::Instance().SetStory(1);
+  SendMsg(MsgType::StoryStop);
+  EXPECT_EQ(overlay.PositionButtons().size(), 6U);
+  ForgiveWhatIsMissing(game);
+}
+
 TEST(BattleOverlay, BarsComeWithTheFirstHitAndGoWithTheLastHitPoint) {
   Playthrough game(SaveWith().Lines(1).CastleLevel(3));
   Man(2, 1);

@@ -65,6 +65,7 @@ void HUDManager::OnEnable() {
       .On(MsgType::HeroDead, &HUDManager::OnRefreshHeroBtn)
       .On(MsgType::BattlefieldUpgrade, &HUDManager::OnRefreshHeroBtn, 1)
       .On(MsgType::Reborn, &HUDManager::OnRefreshHeroBtn, 1)
+      .On(MsgType::CreateStoryMonster, &HUDManager::OnStoryMonstory)
       .On(MsgType::GameStart, &HUDManager::OnStarGame, 2)
       .On(MsgType::StoryStop, &HUDManager::OnStarGame)
       .On(MsgType::Revive, &HUDManager::OnStarGame, 1);
@@ -80,6 +81,15 @@ void HUDManager::OnStarGame() {
   if (!swipe) swipe = Service<Scene>().FindComponent<SkillHandle>();
   if (swipe) swipe->OnHit = Bind(this, &HUDManager::OnInput);
   isRunning = true;
+}
+
+void HUDManager::OnStoryMonstory(MsgType, const Args& args) {
+  isRunning = true;
+  // The story's monster is no part of the waves, so it reports its hits to the overlay itself. Its bar goes in the
+  // late pass once its hit points are gone.
+  if (const Handle<Creature> monster = args.Get<Handle<Creature>>(0)) {
+    monster->Injured = Bind(this, &HUDManager::OnMonsterInjured);
+  }
 }
 
 void HUDManager::OnRefreshHeroBtn() {

@@ -8,7 +8,9 @@
 
 namespace orehold {
 
+class Args;
 class Creature;
+enum class MsgType;
 
 /// The overlay of the field: hit-point bars over the creatures, a button on each free or locked hero position of the
 /// castle, and a finger that points at a monster when the player has not swiped for a while.
@@ -43,6 +45,7 @@ class HUDManager : public Component {
   void LateUpdate() override;
 
   void OnStarGame();
+  void OnStoryMonstory(MsgType, const Args& args);
   void OnRefreshHeroBtn();
   void RefreshHeroBtn();
   void SetUpButton(Handle<Button> button, int index, bool unlocked, bool has);
