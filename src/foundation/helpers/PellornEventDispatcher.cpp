@@ -8,11 +8,27 @@
 namespace orehold {
 namespace {
 
-struct Listeners {
-  std::map<const Animator*, std::vector<PellornEventManager::Listener>> listenerMap;
+struct Listened {
+  /// Tells an animator that is gone from a new one at the same address.
+  AnyHandle animator;
+  std::vector<PellornEventManager::Listener> listeners;
 };
 
-auto& ListenerMap() { return Service<Listeners>().listenerMap; }
+struct Listeners {
+  std::map<const Animator*, Listened> listenerMap;
+};
+
+/// The animator's entry, with that of a destroyed one at the same address forgotten.
+Listened* Find(Handle<Animator> animator) {
+  auto& map = Service<Listeners>().listenerMap;
+  const auto found = map.find(animator.Get());
+  if (found == map.end()) return nullptr;
+  if (found->second.animator != animator) {
+    map.erase(found);
+    return nullptr;
+  }
+  return &found->second;
+}
 
 const int IgnoreHash = Animator::StringToHash("Ignore");
 
@@ -22,21 +38,23 @@ OREHOLD_TYPE(PellornEventDispatcher, StateMachineBehaviour);
 
 void PellornEventManager::AddListener(Handle<Animator> animator, IPellornEventListener& listener) {
   if (!animator) return;
-  std::vector<Listener>& listeners = ListenerMap()[animator.Get()];
+  Listened* entry = Find(animator);
+  if (!entry) entry = &(Service<Listeners>().listenerMap[animator.Get()] = {animator, {}});
+  std::vector<Listener>& listeners = entry->listeners;
   if (std::ranges::any_of(listeners, [&](const Listener& each) { return each.listener == &listener; })) return;
   const auto* object = dynamic_cast<const Object*>(&listener);
   listeners.push_back({&listener, object ? object->Self() : AnyHandle()});
 }
 
 void PellornEventManager::RemoveListener(Handle<Animator> animator, IPellornEventListener& listener) {
-  const auto found = ListenerMap().find(animator.Get());
-  if (found != ListenerMap().end())
-    std::erase_if(found->second, [&](const Listener& each) { return each.listener == &listener; });
+  if (Listened* entry = Find(animator)) {
+    std::erase_if(entry->listeners, [&](const Listener& each) { return each.listener == &listener; });
+  }
 }
 
 const std::vector<PellornEventManager::Listener>* PellornEventManager::GetListeners(Handle<Animator> animator) {
-  const auto found = ListenerMap().find(animator.Get());
-  return found == ListenerMap().end() ? nullptr : &found->second;
+  Listened* entry = Find(animator);
+  return entry ? &entry->listeners : nullptr;
 }
 
 void PellornEventDispatcher::Describe(TypeBuilder<PellornEventDispatcher>& type) {
