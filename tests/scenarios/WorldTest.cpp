@@ -84,6 +84,29 @@ TEST(World, DragsAndFlicksTheMineUnderTheFinger) {
   ForgiveMissingPanels(game);
 }
 
+TEST(World, OffersTheArrowsOnlyWhereTheyWouldCarryTheViewAWay) {
+  Playthrough game(SaveWith().Lines(5));
+  EXPECT_FALSE(game.FindControl("InputControl.OnUpBtn")) << "the view is at the top";
+  game.Tap("InputControl.OnDownBtn");
+  game.Wait(6);
+  EXPECT_FALSE(game.FindControl("InputControl.OnDownBtn")) << "the shaft to unlock is in view";
+  const float down = MineHeight();
+  game.Tap("InputControl.OnUpBtn");
+  game.Wait(6);
+  EXPECT_GT(MineHeight(), down + 3);
+  EXPECT_FALSE(game.FindControl("InputControl.OnUpBtn"));
+  ForgiveMissingPanels(game);
+}
+
+TEST(World, HasNoDownArrowWhileTwoShaftsOrFewerAreOpen) {
+  Playthrough shallow(SaveWith().Lines(2));
+  shallow.Drag({270, 840}, {270, 440}, 0.3);
+  shallow.Wait(2);
+  EXPECT_TRUE(shallow.FindControl("InputControl.OnUpBtn"));
+  EXPECT_FALSE(shallow.FindControl("InputControl.OnDownBtn")) << "with two shafts open there is nowhere to go down to";
+  ForgiveMissingPanels(shallow);
+}
+
 TEST(World, BringsTheNextLineIntoViewAtTheLevelThatUnlocksIt) {
   Playthrough game(SaveWith().Lines(2).PlayerLevel(3));
   const GameWorld& world = game.Find<GameWorld>();
