@@ -18,22 +18,13 @@ constexpr std::string_view kMainPanel = "HUDPanel";
 enum MomentIndex : std::size_t { kFirstShaft, kFirstHero, kFirstBoss, kWheel, kRebornOffer };
 
 /// What is worth a tap inside a panel, the best first. Whatever else a panel holds is left alone.
-constexpr std::array<std::string_view, 16> kPanelChoices{"RewardPanel.OnGet",
-                                                         "SignPanel.OnGetReward",
-                                                         "LimitedBoxPanel.OnGetBtn",
-                                                         "ChestAwardPanel.OnGet",
-                                                         "TaskDailyItem.OnTaskComplete",
-                                                         "UpgradeItem.OnGetGoldBtn",
-                                                         "TurntablePanel.OnClickedRotate",
-                                                         "RebornPanel.OnReborn",
-                                                         "RebornTipsPanel.OnClick",
-                                                         "HeroItem.OnUnlock",
-                                                         "HeroChooseItem.OnChoose",
-                                                         "CastleItem.OnChooseHero",
-                                                         "CastlePanel.OnGoldUpgradeBtn",
-                                                         "HeroInfoPanel.OnGoldUpgradeBtn",
-                                                         "TaskPanel.OnAchievenment",
-                                                         "AntiAddiction.OnOpenAni"};
+constexpr auto kPanelChoices = std::to_array<std::string_view>(
+    {"RewardPanel.OnGet", "SignPanel.OnGetReward", "LimitedBoxPanel.OnGetBtn", "ChestAwardPanel.OnGet",
+     "TaskDailyItem.OnTaskComplete", "UpgradeItem.OnGetGoldBtn", "TurntablePanel.OnClickedRotate",
+     "RebornPanel.OnReborn", "RebornTipsPanel.OnClick", "HeroItem.OnUnlock", "HeroItem.OnRevival",
+     "HeroChooseItem.OnRevival", "HeroItem.OnHeroInfo", "HeroChooseItem.OnChoose", "CastleItem.OnChooseHero",
+     "CastlePanel.OnGoldUpgradeBtn", "HeroInfoPanel.OnGoldUpgradeBtn", "TaskPanel.OnAchievenment",
+     "AntiAddiction.OnOpenAni"});
 
 /// The panels that the main screen opens, looked into in turn.
 constexpr std::array<std::string_view, 6> kVisits{"HUDPanel.OnUpSkill", "HUDPanel.OpenHero",
@@ -64,11 +55,25 @@ AutoPlayer::AutoPlayer(Harness& game, std::ostream& out)
       out(out),
       start(game.host.RealSeconds()),
       lastPurchase(start),
+      runStart(start),
       moments{{"first shaft running", 0, 2},
               {"first hero on the castle", 0, 10},
               {"first boss beaten", 0, 20},
               {"lucky wheel (level 15)", 15, 35},
               {"reborn on offer (level 20)", 30, 70}} {}
+
+std::optional<AutoPlayer::Comparison> AutoPlayer::AfterReborn() const {
+  if (depths.size() < 2) return std::nullopt;
+  const std::map<int, double>& first = depths.front();
+  const std::map<int, double>& second = depths[1];
+  for (auto depth = second.rbegin(); depth != second.rend(); ++depth) {
+    if (depth->first <= 0) break;
+    if (const auto before = first.find(depth->first); before != first.end()) {
+      return Comparison{depth->first, before->second, depth->second};
+    }
+  }
+  return std::nullopt;
+}
 
 double AutoPlayer::Minutes() const { return (game.host.RealSeconds() - start) / 60; }
 
@@ -112,7 +117,20 @@ void AutoPlayer::Reach(std::size_t moment) {
 
 void AutoPlayer::Measure() {
   const int level = Level();
+  if (level > 0) {
+    // The level falls only through a reborn, and the road starts again.
+    if (level < shownLevel && shownLevel >= 20) {
+      ++reborns;
+      out << fmt::format("{:6.2f} min  reborn taken at level {}, shaft {} reached\n", Minutes(), shownLevel, deepest)
+          << std::flush;
+      deepest = 0;
+      runStart = game.host.RealSeconds();
+      depths.emplace_back();
+    }
+    shownLevel = level;
+  }
   deepest = std::max(deepest, DeepestRunning());
+  depths.back().try_emplace(deepest, (game.host.RealSeconds() - runStart) / 60);
   if (deepest >= 1) Reach(kFirstShaft);
   if (level >= 15) Reach(kWheel);
   if (level >= 20) Reach(kRebornOffer);
@@ -173,6 +191,7 @@ int AutoPlayer::DeepestRunning() const {
 }
 
 void AutoPlayer::Press(const Control& control) {
+  if (verbose) out << fmt::format("{:6.2f} min  tap {} {}\n", Minutes(), control.calls, control.path);
   game.Tap(control.rect.Center());
   game.Step();
 }
@@ -192,32 +211,25 @@ std::string AutoPlayer::TopPanel() const {
 
 bool AutoPlayer::HandlePanel() {
   const std::string top = TopPanel();
+  const double now = game.host.RealSeconds();
   if (top == kMainPanel) {
-    stuckSince = -1;
+    visitStart = -1;
+    tapped.clear();
     return false;
   }
-  const double now = game.host.RealSeconds();
-  if (top != lastPanel) {
-    stuckSince = now;
-    tapped.clear();
-  }
-  lastPanel = top;
+  if (visitStart < 0) visitStart = now;
 
   // An upgrade is bought for as long as it is affordable; anything else is worth one tap a visit, and a visit ends
   // after a while whatever the panel still offers.
   for (const std::string_view choice : kPanelChoices) {
-    if (now - stuckSince > 15) break;
+    if (now - visitStart > 15) break;
     const bool repeats = choice.find("Upgrade") != std::string_view::npos;
     std::vector<Control> found = Usable(choice);
     std::erase_if(found, [&](const Control& control) { return !repeats && tapped.contains(control.path); });
-    if (found.empty()) continue;
+    if (found.empty() || (choice == "RebornPanel.OnReborn" && shownLevel < 20)) continue;
     tapped.insert(found.front().path);
     Press(found.front());
-    if (choice == "RebornPanel.OnReborn") {
-      ++reborns;
-      out << fmt::format("{:6.2f} min  reborn taken, shaft {} reached\n", Minutes(), deepest) << std::flush;
-      deepest = 0;
-    }
+    game.Wait(kTick);
     if (choice.find("Upgrade") != std::string_view::npos || choice == "HeroItem.OnUnlock") Bought();
     // A spinning wheel is watched to its end.
     if (choice == "TurntablePanel.OnClickedRotate") game.Wait(8);
@@ -230,10 +242,10 @@ bool AutoPlayer::HandlePanel() {
     }
   }
   // Something that only time ends, such as a reward flying home.
-  if (now - stuckSince > 40) {
+  if (now - visitStart > 40) {
     out << fmt::format("{:6.2f} min  error: {} offers no way out\n", Minutes(), top) << std::flush;
     errors.push_back(top + " offers no way out");
-    stuckSince = now;
+    visitStart = now;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,14 @@ class AutoPlayer {
   /// The longest time in the first hour with nothing bought, in minutes.
   double LongestWaitInFirstHour() const { return longestWait / 60; }
   int Reborns() const { return reborns; }
+
+  /// The deepest shaft that the second road reached, and the minutes that each road took to get there.
+  struct Comparison {
+    int shaft = 0;
+    double firstMinutes = 0;
+    double secondMinutes = 0;
+  };
+  std::optional<Comparison> AfterReborn() const;
   /// What the game logged as failures.
   const std::vector<std::string>& Errors() const { return errors; }
 
@@ -40,6 +49,8 @@ class AutoPlayer {
   std::ostream* trace = nullptr;
   /// A folder for a picture of the screen every five minutes of play; none where empty.
   std::string shots;
+  /// Tells of every tap.
+  bool verbose = false;
 
  private:
   using Control = ScreenView::Control;
@@ -74,6 +85,8 @@ class AutoPlayer {
   ScreenView view;
   double start = 0;
   double lastPurchase = 0;
+  /// When the current road began: the start, or the last reborn.
+  double runStart = 0;
   std::vector<Moment> moments;
   std::vector<std::string> errors;
 
@@ -81,15 +94,18 @@ class AutoPlayer {
   double nextVisit = 20;
   std::size_t visitTurn = 0;
   double scrollRestUntil = 0;
-  double stuckSince = -1;
+  /// When the player left the main screen; below 0 while on it.
+  double visitStart = -1;
   double nextTrace = 0;
   double nextShot = 0;
   bool bossSeen = false;
   double bossGoneSince = -1;
   int reborns = 0;
   int deepest = 0;
-  std::string lastPanel;
-  /// What was tapped in the panel on top since it came up.
+  int shownLevel = 0;
+  /// For each road, the minutes into it at which each shaft first ran.
+  std::vector<std::map<int, double>> depths{1};
+  /// What was tapped since the player left the main screen.
   std::set<std::string> tapped;
 };
 

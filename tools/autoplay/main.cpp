@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   double minutes = 60;
   std::string tracePath;
   std::string shotFolder;
+  bool verbose = false;
   std::vector<std::string> forgiven;
   CommandLine commandLine(
       "autoplay",
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
               [&](const std::string& v) { tracePath = v; })
       .Option("--shots", "DIR", "keeps a picture of the screen every five minutes of play",
               [&](const std::string& v) { shotFolder = v; })
+      .Option("--verbose", "", "tells of every tap", [&](const std::string&) { verbose = true; })
       .Option("--forgive", "TEXT", "an error that contains this is reported but does not fail the run",
               [&](const std::string& v) { forgiven.push_back(v); });
 
@@ -41,10 +43,16 @@ int main(int argc, char** argv) {
       player.trace = &trace;
     }
     player.shots = shotFolder;
+    player.verbose = verbose;
     player.Play(minutes);
 
     for (const Moment& moment : player.Moments()) {
       if (!moment.reachedAt) fmt::print("  not reached in {} min: {}\n", minutes, moment.name);
+    }
+    if (const auto after = player.AfterReborn()) {
+      fmt::print("{:6.2f} min  shaft {} after the reborn, against {:.2f} min before ({:.0f} % sooner)\n",
+                 after->secondMinutes, after->shaft, after->firstMinutes,
+                 100 * (1 - after->secondMinutes / after->firstMinutes));
     }
     fmt::print("{:6.2f} min  longest wait with nothing bought in the first hour\n", player.LongestWaitInFirstHour());
     int failures = 0;
