@@ -82,7 +82,8 @@ void AutoPlayer::Play(double minutes) {
     Look();
     Measure();
     // Raiders are swiped while nothing else wants a tap.
-    const bool acted = HandlePanel() || Buy() || Scroll() || Visit() || Swipe();
+    const bool away = putDownAfterFirstShaft && moments[kFirstShaft].reachedAt;
+    const bool acted = !away && (HandlePanel() || Buy() || Scroll() || Visit() || Swipe());
     if (!acted) game.Wait(kTick);
     TakeLog();
   }
@@ -154,6 +155,10 @@ void AutoPlayer::Measure() {
   if (!shots.empty() && Minutes() >= nextShot) {
     Screenshot::Save(fmt::format("{}/{:03.0f}.png", shots, nextShot), WithGuides::No);
     nextShot += 5;
+  }
+  if (const std::optional<double> castle = ReadAmount(Text("CastleHp/Caption").value_or(""))) {
+    if (*castle <= 0 && castleStanding) out << fmt::format("{:6.2f} min  castle lost\n", Minutes()) << std::flush;
+    castleStanding = *castle > 0;
   }
   if (trace && Minutes() >= nextTrace) {
     *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"));

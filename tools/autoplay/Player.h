@@ -49,6 +49,8 @@ class AutoPlayer {
   std::ostream* trace = nullptr;
   /// A folder for a picture of the screen every five minutes of play; none where empty.
   std::string shots;
+  /// The player buys the first shaft and then leaves the game running untouched.
+  bool putDownAfterFirstShaft = false;
   /// Tells of every tap.
   bool verbose = false;
 
@@ -103,6 +105,7 @@ class AutoPlayer {
   int reborns = 0;
   int deepest = 0;
   int shownLevel = 0;
+  bool castleStanding = true;
   /// For each road, the minutes into it at which each shaft first ran.
   std::vector<std::map<int, double>> depths{1};
   /// What was tapped since the player left the main screen.

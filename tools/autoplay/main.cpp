@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   std::string tracePath;
   std::string shotFolder;
   bool verbose = false;
+  bool putDown = false;
   std::vector<std::string> forgiven;
   CommandLine commandLine(
       "autoplay",
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
               [&](const std::string& v) { tracePath = v; })
       .Option("--shots", "DIR", "keeps a picture of the screen every five minutes of play",
               [&](const std::string& v) { shotFolder = v; })
+      .Option("--put-down", "", "buys the first shaft and then leaves the game alone",
+              [&](const std::string&) { putDown = true; })
       .Option("--verbose", "", "tells of every tap", [&](const std::string&) { verbose = true; })
       .Option("--forgive", "TEXT", "an error that contains this is reported but does not fail the run",
               [&](const std::string& v) { forgiven.push_back(v); });
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
     }
     player.shots = shotFolder;
     player.verbose = verbose;
+    player.putDownAfterFirstShaft = putDown;
     player.Play(minutes);
 
     for (const Moment& moment : player.Moments()) {
