@@ -18,13 +18,28 @@ constexpr std::string_view kMainPanel = "HUDPanel";
 enum MomentIndex : std::size_t { kFirstShaft, kFirstHero, kFirstBoss, kWheel, kRebornOffer };
 
 /// What is worth a tap inside a panel, the best first. Whatever else a panel holds is left alone.
-constexpr auto kPanelChoices = std::to_array<std::string_view>(
-    {"RewardPanel.OnGet", "SignPanel.OnGetReward", "LimitedBoxPanel.OnGetBtn", "ChestAwardPanel.OnGet",
-     "TaskDailyItem.OnTaskComplete", "UpgradeItem.OnGetGoldBtn", "TurntablePanel.OnClickedRotate",
-     "RebornPanel.OnReborn", "RebornTipsPanel.OnClick", "HeroItem.OnUnlock", "HeroItem.OnRevival",
-     "HeroChooseItem.OnRevival", "HeroItem.OnHeroInfo", "HeroChooseItem.OnChoose", "CastleItem.OnChooseHero",
-     "CastlePanel.OnGoldUpgradeBtn", "HeroInfoPanel.OnGoldUpgradeBtn", "TaskPanel.OnAchievenment",
-     "AntiAddiction.OnOpenAni"});
+constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPanel.OnReviveBtn",
+                                                                "OfflinePanel.OnGetBtn",
+                                                                "RewardPanel.OnGet",
+                                                                "SignPanel.OnGetReward",
+                                                                "LimitedBoxPanel.OnGetBtn",
+                                                                "ChestAwardPanel.OnGet",
+                                                                "TaskDailyItem.OnTaskComplete",
+                                                                "UpgradeItem.OnGetGoldBtn",
+                                                                "TurntablePanel.OnClickedRotate",
+                                                                "RebornPanel.OnReborn",
+                                                                "RebornTipsPanel.OnClick",
+                                                                "HeroItem.OnUnlock",
+                                                                "HeroItem.OnRevival",
+                                                                "HeroChooseItem.OnRevival",
+                                                                "HeroItem.OnHeroInfo",
+                                                                "HeroChooseItem.OnChoose",
+                                                                "CastleItem.OnChooseHero",
+                                                                "CastlePanel.OnGoldUpgradeBtn",
+                                                                "HeroInfoPanel.OnGoldUpgradeBtn",
+                                                                "TaskPanel.OnAchievenment",
+                                                                "BossInfoPanel.OnChallengeBoss",
+                                                                "AntiAddiction.OnOpenAni"});
 
 /// The panels that the main screen opens, looked into in turn.
 constexpr std::array<std::string_view, 6> kVisits{"HUDPanel.OnUpSkill", "HUDPanel.OpenHero",
@@ -207,8 +222,9 @@ void AutoPlayer::Bought() {
 }
 
 std::string AutoPlayer::TopPanel() const {
-  // A passing message takes no taps and goes by itself.
+  // A passing message takes no taps and goes by itself, and the battle's bar is a part of the main screen.
   for (auto panel = view.panels.rbegin(); panel != view.panels.rend(); ++panel) {
+    if (*panel == "PassPanel") return std::string(kMainPanel);
     if (*panel != "Toast") return *panel;
   }
   return std::string(kMainPanel);
@@ -267,11 +283,19 @@ bool AutoPlayer::Swipe() {
 }
 
 bool AutoPlayer::Buy() {
-  for (const std::string_view take : {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn"}) {
+  for (const std::string_view take :
+       {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn", "ProduceLineUI.OnReviveBtn"}) {
     if (const std::vector<Control> found = Usable(take); !found.empty()) {
       Press(found.front());
       return true;
     }
+  }
+  // A boss is worth a try whenever one is offered; after a defeat the castle gets a while to grow.
+  const double now = game.host.RealSeconds();
+  if (const std::vector<Control> found = Usable("PassPanel.ChallengeBoss"); !found.empty() && now >= nextChallenge) {
+    Press(found.front());
+    nextChallenge = now + 120;
+    return true;
   }
   if (const std::vector<Control> found = Usable("ProduceLineUI.OnGoldUnlockBtn"); !found.empty()) {
     Press(found.front());

@@ -101,6 +101,7 @@ class AutoPlayer {
   double nextTrace = 0;
   double nextShot = 0;
   bool bossSeen = false;
+  double nextChallenge = 0;
   double bossGoneSince = -1;
   int reborns = 0;
   int deepest = 0;
