@@ -327,15 +327,19 @@ bool AutoPlayer::Scroll() {
   if (now < scrollRestUntil || TopPanel() != kMainPanel) return false;
   std::optional<Rect> offer;
   for (const Control& control : view.controls) {
-    if (control.calls == "ProduceLineUI.OnGoldUnlockBtn") offer = control.rect;
+    if (control.calls == "ProduceLineUI.OnGoldUnlockBtn" || control.calls == "ProduceLineUI.OnReviveBtn") {
+      offer = control.rect;
+    }
   }
-  // The next shaft on offer sits well inside the mine's view. Without one, the shafts at work stay in sight, and the
-  // player looks up the mine for them when none is.
+  // The next shaft on offer, or one to repair, sits well inside the mine's view. Without one, the shafts at work
+  // stay in sight, and now and then the player looks along the mine for more.
   constexpr float kTop = 480;
   constexpr float kBottom = 800;
   if (offer && offer->y >= kTop && offer->y <= kBottom) return false;
-  if (!offer && DeepestRunning() > 0) return false;
-  const bool down = offer && offer->y > kBottom;
+  if (!offer && DeepestRunning() > 0 && now < nextLook) return false;
+  const bool down = offer ? offer->y > kBottom : lookingDown;
+  if (!offer) nextLook = now + 20;
+
   const std::vector<std::string> before = ControlPaths();
   if (down) {
     game.Drag({270, 850}, {270, 650}, 0.3);
@@ -344,8 +348,11 @@ bool AutoPlayer::Scroll() {
   }
   game.Wait(1);
   Look();
-  // At an end of the mine: look again later.
-  if (ControlPaths() == before) scrollRestUntil = now + 30;
+  // At an end of the mine: the next look goes the other way.
+  if (ControlPaths() == before) {
+    if (offer) scrollRestUntil = now + 30;
+    lookingDown = !lookingDown;
+  }
   return true;
 }
 

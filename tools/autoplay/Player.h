@@ -96,6 +96,8 @@ class AutoPlayer {
   double nextVisit = 20;
   std::size_t visitTurn = 0;
   double scrollRestUntil = 0;
+  double nextLook = 0;
+  bool lookingDown = true;
   /// When the player left the main screen; below 0 while on it.
   double visitStart = -1;
   double nextTrace = 0;
