@@ -42,9 +42,14 @@ constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPan
                                                                 "AntiAddiction.OnOpenAni"});
 
 /// The panels that the main screen opens, looked into in turn.
-constexpr std::array<std::string_view, 6> kVisits{"HUDPanel.OnUpSkill", "HUDPanel.OpenHero",
-                                                  "HUDPanel.OpenTask",  "HUDPanel.OnTurntable",
-                                                  "HUDPanel.OnReborn",  "HUDPanel.OnLevelUpgrade"};
+constexpr auto kVisits = std::to_array<std::string_view>(
+    {"HUDPanel.OnUpSkill", "HUDPanel.OpenHero", "HUDPanel.OpenTask", "HUDPanel.OnTurntable", "HUDPanel.OnReborn",
+     "HUDPanel.OnLevelUpgrade", "HUDPanel.OpenLimitedBoxPanel"});
+
+/// Rows of a list share a path, so a control is known by its place as well.
+std::string Key(const ScreenView::Control& control) {
+  return fmt::format("{} {:.0f} {:.0f}", control.path, control.rect.x, control.rect.y);
+}
 
 bool EndsWith(std::string_view text, std::string_view end) { return text.ends_with(end); }
 
@@ -174,6 +179,7 @@ void AutoPlayer::Measure() {
   if (const std::optional<double> castle = ReadAmount(Text("CastleHp/Caption").value_or(""))) {
     if (*castle <= 0 && castleStanding) out << fmt::format("{:6.2f} min  castle lost\n", Minutes()) << std::flush;
     castleStanding = *castle > 0;
+    castleTop = std::max(castleTop, *castle);
   }
   if (trace && Minutes() >= nextTrace) {
     *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"));
@@ -246,9 +252,9 @@ bool AutoPlayer::HandlePanel() {
     if (now - visitStart > 15) break;
     const bool repeats = choice.find("Upgrade") != std::string_view::npos;
     std::vector<Control> found = Usable(choice);
-    std::erase_if(found, [&](const Control& control) { return !repeats && tapped.contains(control.path); });
+    std::erase_if(found, [&](const Control& control) { return !repeats && tapped.contains(Key(control)); });
     if (found.empty() || (choice == "RebornPanel.OnReborn" && shownLevel < 20)) continue;
-    tapped.insert(found.front().path);
+    tapped.insert(Key(found.front()));
     Press(found.front());
     game.Wait(kTick);
     if (choice.find("Upgrade") != std::string_view::npos || choice == "HeroItem.OnUnlock") Bought();
@@ -269,6 +275,13 @@ bool AutoPlayer::HandlePanel() {
     visitStart = now;
   }
   return false;
+}
+
+bool AutoPlayer::Defending() const {
+  const bool boss =
+      std::ranges::any_of(view.creatures, [](const ScreenView::Figure& figure) { return figure.className == "Boss"; });
+  const std::optional<double> castle = ReadAmount(Text("CastleHp/Caption").value_or(""));
+  return boss || (castle && castleTop > 0 && *castle < castleTop / 2);
 }
 
 bool AutoPlayer::Swipe() {
@@ -292,6 +305,14 @@ bool AutoPlayer::Buy() {
   }
   // A boss is worth a try whenever one is offered; after a defeat the castle gets a while to grow.
   const double now = game.host.RealSeconds();
+  if (now >= nextBuff && Defending()) {
+    for (const Control& control : view.controls) {
+      if (control.path.find("/BuffBar/") == std::string::npos || !control.reachable || !control.interactable) continue;
+      Press(control);
+      nextBuff = now + 60;
+      return true;
+    }
+  }
   if (const std::vector<Control> found = Usable("PassPanel.ChallengeBoss"); !found.empty() && now >= nextChallenge) {
     Press(found.front());
     nextChallenge = now + 120;

@@ -66,6 +66,8 @@ class AutoPlayer {
   /// The newest panel that wants the player's attention.
   std::string TopPanel() const;
   bool HandlePanel();
+  /// A boss is on the field, or the castle has lost half its walls: a time for the buff bar.
+  bool Defending() const;
   bool Swipe();
   bool Buy();
   bool Scroll();
@@ -104,6 +106,9 @@ class AutoPlayer {
   double nextShot = 0;
   bool bossSeen = false;
   double nextChallenge = 0;
+  double nextBuff = 0;
+  /// The most that the castle's walls have held.
+  double castleTop = 0;
   double bossGoneSince = -1;
   int reborns = 0;
   int deepest = 0;
