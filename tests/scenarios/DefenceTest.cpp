@@ -1,9 +1,19 @@
+#include <fmt/core.h>
+
+#include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
 #include "battle/heroes/Hero.h"
+#include "battle/monsters/Monster.h"
+#include "battle/skills/BuffSkill.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/waves/CreatureManager.h"
+#include "battle/world/GameWorld.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "foundation/messages/MsgCenter.h"
 #include "scenarios/Playthrough.h"
 
@@ -46,6 +56,58 @@ TEST(Defence, WhenTheCastleFallsTheMonstersWalkHomeAndItLiesInRuins) {
   game.RunUntil([] { return CreatureManager::Instance().Count() == 0; }, "the field is empty", 30);
   EXPECT_EQ(PlayerData::Instance().GetCheckpoint(), 1);
   EXPECT_EQ(PlayerData::Instance().GetBattlefieldHP(), 0);
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(Defence, TheCastlesRageReachesEveryHeroWithTheLookOfItsPosition) {
+  Playthrough game(SaveWith().Lines(1).CastleLevel(3));
+  game.RunUntilShowing("HUDPanel");
+  Man(1, 0);  // on the wall
+  Man(2, 1);  // on the ground before it
+  const std::vector<Handle<Hero>> heroes = CreatureManager::Instance().GetHeros();
+  ASSERT_EQ(heroes.size(), 2U);
+  ASSERT_NE(heroes[0]->HeroType(), heroes[1]->HeroType());
+
+  constexpr int kRage = 1, kHeroRage = 21;
+  game.Find<Battlefield>().GiveBuff(kRage);
+  game.RunUntil([&heroes] { return heroes[0]->BuffControl()->CheckHasSuchBuff(kHeroRage); }, "the heroes rage", 1);
+  for (const Handle<Hero>& hero : heroes) {
+    const bool warrior = hero->HeroType() == HeroType::Warrior;
+    EXPECT_TRUE(hero->BuffControl()->CheckHasSuchBuff(kHeroRage)) << hero->ID();
+    EXPECT_EQ(static_cast<bool>(hero->Root()->Find("GroundRage")), warrior) << hero->ID();
+    EXPECT_EQ(static_cast<bool>(hero->Root()->Find("WallRage")), !warrior) << hero->ID();
+  }
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(Defence, TheCalledSkillLeavesFromTheWorldsCastle) {
+  Playthrough game(SaveWith().Lines(1));
+  game.RunUntilShowing("HUDPanel");
+  CreatureManager& waves = CreatureManager::Instance();
+  game.RunUntil([&waves] { return waves.FindMonster(0) && waves.FindMonster(0)->CanBeAttacked(); },
+                "a monster comes into reach", 60);
+  const Handle<Monster> monster = waves.FindMonster(0);
+  monster->SetSpeed(0);
+
+  // A skill that strikes close around the point it is fired from, set where that monster stands.
+  const Handle<Node> castle = GameWorld::Instance().Battlefield()->Root();
+  const Vec3 offset = castle->InverseTransformPoint(monster->GetNode().Position());
+  Resources::Provide(
+      "Skills/Test/Flare.yaml",
+      fmt::format("{{class: BuffSkillData, offset: [{}, {}, {}], range: [0.3, 1, 1]}}", offset.x, offset.y, offset.z));
+  int id = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>())
+    if (row.res == "Skills/Meteor") id = row.id;
+  ASSERT_NE(id, 0);
+  SkillConfig& row = const_cast<SkillConfig&>(GameDataHelp::Instance().GetSkillConfig(id));
+  row.res = "Skills/Test/Flare";
+  row.buffID = 0;
+
+  const int before = monster->HP();
+  const Handle<Skill::BuffSkill> skill = Skill::SkillManager::Instance().CreateBuffSkill(id);
+  skill->ModifyAtk(50);
+  skill->Play();
+  EXPECT_LT(monster->HP(), before);
   ForgiveWhatIsMissing(game);
 }
 
