@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
 #include "battle/heroes/Hero.h"
@@ -13,7 +15,11 @@
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/drawing/LineRenderer.h"
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/Screenshot.h"
 #include "engine/resources/Resources.h"
+#include "extras/trail/MouseTrail.h"
 #include "foundation/messages/MsgCenter.h"
 #include "scenarios/Playthrough.h"
 
@@ -108,6 +114,37 @@ TEST(Defence, TheCalledSkillLeavesFromTheWorldsCastle) {
   skill->ModifyAtk(50);
   skill->Play();
   EXPECT_LT(monster->HP(), before);
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(Defence, ASwipeOverTheFieldDrawsAStreakThatGoesWhenTheFingerLifts) {
+  Playthrough game(SaveWith().Lines(1));
+  game.RunUntilShowing("HUDPanel");
+  const MouseTrail& trail = game.Find<MouseTrail>();
+  const auto touch = [&game](InputEvent::Kind kind, Vec2 point) {
+    game.host.Send({.kind = kind, .position = Screen::FlipY(point)});
+    game.Step();
+  };
+  // Pixels from the top left, across the sky above the road.
+  const Vec2 from{120, 250}, to{460, 200};
+  const Vec2 head = Lerp(from, to, 0.9f);
+  const auto at = [](const Picture& picture, Vec2 point) {
+    return picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+  };
+  const Pixel sky = at(Screenshot::Take(), head);
+
+  touch(InputEvent::Kind::PointerDown, from);
+  for (int i = 1; i <= 10; ++i) touch(InputEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(i) / 10));
+  const Picture swiping = Screenshot::Take();
+  if (const char* folder = std::getenv("OREHOLD_PICTURES")) swiping.SavePng(std::string(folder) + "/swipe.png");
+  EXPECT_GE(trail.Points().size(), 5U);
+  const Pixel streak = at(swiping, head);
+  EXPECT_LT(sky.r, 200);
+  EXPECT_GT(streak.r, 240) << "near the finger the streak is nearly white";
+
+  touch(InputEvent::Kind::PointerUp, to);
+  game.Step();
+  EXPECT_EQ(trail.lineRenderer->PositionCount(), 0);
   ForgiveWhatIsMissing(game);
 }
 
