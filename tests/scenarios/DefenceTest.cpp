@@ -21,18 +21,10 @@
 #include "engine/resources/Resources.h"
 #include "extras/trail/MouseTrail.h"
 #include "foundation/messages/MsgCenter.h"
-#include "scenarios/Playthrough.h"
+#include "scenarios/Checks.h"
 
 namespace orehold {
 namespace {
-
-/// Takes the errors of what other parts of the game bring and is not all there yet: their panels, and the numbers that
-/// float over a creature that is hit.
-void ForgiveWhatIsMissing(Playthrough& game) {
-  for (const std::string& error : game.TakeErrors())
-    EXPECT_THAT(error,
-                testing::AnyOf(testing::HasSubstr("there is no such template"), testing::HasSubstr("P_FlyWord")));
-}
 
 void Man(int hero, int position) {
   HeroDataManager::Instance().UnLockHero(hero);
@@ -52,7 +44,7 @@ TEST(Defence, AnArcherAndAWarriorHoldTheCastleThroughTheFirstCheckpoint) {
   EXPECT_GT(Time::Now(), 26);
   EXPECT_FALSE(game.Find<Battlefield>().HasFallen());
   EXPECT_GT(PlayerData::Instance().GetPlayerExp(), 0);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 TEST(Defence, WhenTheCastleFallsTheMonstersWalkHomeAndItLiesInRuins) {
@@ -62,7 +54,7 @@ TEST(Defence, WhenTheCastleFallsTheMonstersWalkHomeAndItLiesInRuins) {
   game.RunUntil([] { return CreatureManager::Instance().Count() == 0; }, "the field is empty", 30);
   EXPECT_EQ(PlayerData::Instance().GetCheckpoint(), 1);
   EXPECT_EQ(PlayerData::Instance().GetBattlefieldHP(), 0);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 TEST(Defence, TheCastlesRageReachesEveryHeroWithTheLookOfItsPosition) {
@@ -83,7 +75,7 @@ TEST(Defence, TheCastlesRageReachesEveryHeroWithTheLookOfItsPosition) {
     EXPECT_EQ(static_cast<bool>(hero->Root()->Find("GroundRage")), warrior) << hero->ID();
     EXPECT_EQ(static_cast<bool>(hero->Root()->Find("WallRage")), !warrior) << hero->ID();
   }
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 TEST(Defence, TheCalledSkillLeavesFromTheWorldsCastle) {
@@ -114,7 +106,7 @@ TEST(Defence, TheCalledSkillLeavesFromTheWorldsCastle) {
   skill->ModifyAtk(50);
   skill->Play();
   EXPECT_LT(monster->HP(), before);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 TEST(Defence, ASwipeOverTheFieldDrawsAStreakThatGoesWhenTheFingerLifts) {
@@ -145,7 +137,7 @@ TEST(Defence, ASwipeOverTheFieldDrawsAStreakThatGoesWhenTheFingerLifts) {
   touch(InputEvent::Kind::PointerUp, to);
   game.Step();
   EXPECT_EQ(trail.lineRenderer->PositionCount(), 0);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 }  // namespace
