@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/drops/ItemItem.h"
 #include "data/enums/ItemType.h"
 #include "foundation/pools/TemplatePool.h"
 
@@ -11,7 +12,6 @@ namespace orehold {
 
 class Args;
 class Camera;
-class ItemItem;
 enum class MsgType;
 
 /// Shows what dying monsters leave behind, in the interface.

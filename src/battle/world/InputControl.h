@@ -65,9 +65,9 @@ class InputControl : public MonoSingleton<InputControl>,
 
   Handle<GameWorld> gameWorld;
   Handle<Camera> controlCamera;
-  /// The camera's movement in the last drag, and when that was.
+  /// The camera's movement in the last drag, and whether that came since the last frame.
   float disDelta = 0;
-  float lastDragTime = 0;
+  bool dragMoved = false;
   float velocity = 0;
   float destY = 0;
   /// The height of the view in world units, and that over the screen's height in pixels.

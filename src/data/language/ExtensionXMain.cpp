@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/language/I18NMgr.h"
+#include "foundation/debug/CommandService.h"
 #include "foundation/log/Log.h"
 
 namespace orehold::ExtensionX {
@@ -37,6 +38,13 @@ void ExtensionXMain::Awake() {
   if (_enableLanguage) {
     I18NMgr::SetLanguageFolder(_defaultLanguageFolder);
     I18NMgr::Instance().Initialize();
+  }
+  if (_enableCommand) {
+    const Handle<CommandService> service = GetNode().AddComponent<CommandService>();
+    service->SetCacheSize(_commandCacheSize);
+    service->SetUseDebugLog(_commandDebug);
+    service->SetPort(_commandPort);
+    service->Initialize(_commandUseLocal);
   }
 }
 

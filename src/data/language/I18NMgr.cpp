@@ -4,10 +4,17 @@
 
 #include "data/language/ExtensionXMain.h"
 #include "engine/resources/Resources.h"
+#include "foundation/debug/CommandInfo.h"
 #include "foundation/log/Log.h"
 #include "foundation/messages/EventMgr.h"
 
 namespace orehold::ExtensionX {
+
+OREHOLD_TYPE(I18NMgr, void);
+
+void I18NMgr::Describe(TypeBuilder<I18NMgr>& type) {
+  type.Static("SwitchCommand", &I18NMgr::SwitchCommand, CommandInfo("lang"));
+}
 
 void I18NMgr::Initialize() {
   // Instance would make a component with no languages, whose creation would lead back here.

@@ -17,6 +17,8 @@ class I18NMgr : public Singleton<I18NMgr> {
   /// What a missing text reads as.
   static constexpr std::string_view Unknow = "unknow";
 
+  static void Describe(TypeBuilder<I18NMgr>& type);
+
   static const std::string& LanguageFolder() { return Instance()._languageFolder; }
   static void SetLanguageFolder(std::string folder) { Instance()._languageFolder = std::move(folder); }
 

@@ -32,6 +32,7 @@ const DrawList& FrameDrawer::Build(WithGuides withGuides) {
     if (renderer->IsOnScreen()) Queue(*renderer, 0);
   }
   DrawQueue();
+  Service<Stage>().overlay(list);
 
   if (withGuides == WithGuides::Yes) DrawGuides();
   return list;

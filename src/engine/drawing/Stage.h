@@ -10,6 +10,8 @@
 
 namespace orehold {
 
+class DrawList;
+
 /// The cameras, renderers and look groups that are enabled at the moment. Each enters and leaves by itself.
 class Stage : public Object {
  public:
@@ -24,6 +26,8 @@ class Stage : public Object {
   std::vector<Camera*> cameras;
   std::unordered_map<const Node*, const LookGroup*> lookGroups;
   Signal<Handle<Camera>> beforeCull;
+  /// Draws over all that lies on the screen, in pixels from the bottom left.
+  Signal<DrawList&> overlay;
 
  private:
   void AnnounceCull();

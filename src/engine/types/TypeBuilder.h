@@ -1,11 +1,35 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/types/Codec.h"
 
 namespace orehold {
+namespace detail {
+
+template <class Parameter>
+constexpr bool kIsTextParameter = std::is_same_v<std::remove_cvref_t<Parameter>, std::string> ||
+                                  std::is_same_v<std::remove_cvref_t<Parameter>, std::string_view> ||
+                                  std::is_same_v<std::remove_cvref_t<Parameter>, std::optional<std::string>>;
+
+template <class Parameter>
+decltype(auto) TextArgument(const std::optional<std::string>& argument) {
+  if constexpr (std::is_same_v<std::remove_cvref_t<Parameter>, std::optional<std::string>>) {
+    return argument;
+  } else if constexpr (std::is_same_v<std::remove_cvref_t<Parameter>, std::string_view>) {
+    return argument ? std::string_view(*argument) : std::string_view();
+  } else {
+    return argument.value_or(std::string());
+  }
+}
+
+}  // namespace detail
 
 /// What a class fills in, in its `static void Describe(TypeBuilder<T>& type)`, to say which fields content may set and
 /// copies take over, and which operations content and the playtest shell may call.
@@ -34,6 +58,20 @@ class TypeBuilder {
     info.methods.push_back({name, true, [method](void* self, const Data& argument) {
                               (static_cast<T*>(self)->*method)(ReadValue<Value>(argument));
                             }});
+    return *this;
+  }
+
+  /// An operation of the class itself whose parameters are texts. An absent text reaches a parameter that is no
+  /// `std::optional` as an empty one.
+  template <class... Parameters, class... Marks>
+  TypeBuilder& Static(const char* name, void (*operation)(Parameters...), Marks... marks) {
+    static_assert((detail::kIsTextParameter<Parameters> && ...), "the parameters of a static operation are texts");
+    const auto call = [operation](std::span<const std::optional<std::string>> arguments) {
+      if (arguments.size() != sizeof...(Parameters)) throw std::invalid_argument("wrong number of arguments");
+      [&]<std::size_t... I>(std::index_sequence<I...>) { operation(detail::TextArgument<Parameters>(arguments[I])...); }
+      (std::index_sequence_for<Parameters...>());
+    };
+    info.statics.push_back({name, sizeof...(Parameters), call, {std::any(std::move(marks))...}});
     return *this;
   }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -47,6 +50,16 @@ struct MethodInfo {
   bool takesArgument = false;
   /// Takes a pointer to the declaring class.
   std::function<void(void*, const Data& argument)> call;
+};
+
+/// An operation of the class itself, which takes its arguments as texts.
+struct StaticMethodInfo {
+  std::string name;
+  std::size_t parameterCount = 0;
+  /// Takes one text, or none, for each parameter.
+  std::function<void(std::span<const std::optional<std::string>> arguments)> call;
+  /// What the class has marked the operation with, for whoever looks for such a mark.
+  std::vector<std::any> marks;
 };
 
 struct EnumMember {
@@ -103,6 +116,7 @@ struct TypeInfo {
   /// Only what the class itself declares.
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<StaticMethodInfo> statics;
   std::vector<EnumMember> members;
 };
 

@@ -38,7 +38,14 @@ class LogState : public Object {
     std::optional<std::string> stackTrace;
   };
 
-  LogState() { Runtime::Current().On(Phase::Input).Add(Bind(this, &LogState::EmitWaiting)); }
+  LogState() {
+    Runtime::Current().On(Phase::Input).Add(Bind(this, &LogState::EmitWaiting));
+    current = this;
+  }
+  ~LogState() override { current = nullptr; }
+
+  /// The log of this run, which other threads reach without touching the run's table of services.
+  static inline std::atomic<LogState*> current = nullptr;
 
   void Post(Message message) {
     if (std::this_thread::get_id() == mainThread) return Emit(message);
@@ -104,7 +111,10 @@ class LogState : public Object {
   std::string _cache;
 };
 
-LogState& State() { return Service<LogState>(); }
+LogState& State() {
+  LogState* const state = LogState::current;
+  return state ? *state : Service<LogState>();
+}
 
 }  // namespace
 
