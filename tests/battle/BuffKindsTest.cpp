@@ -155,6 +155,30 @@ TEST_F(BuffKindsTest, TheCastlesRageReachesEveryHero) {
   EXPECT_TRUE(SoundManager::Instance().GetNode().GetComponent<AudioSource>()->IsPlaying());
 }
 
+TEST_F(BuffKindsTest, TheHeroesRageShowsOnTheGroundOrOnTheWall) {
+  Provide("Effect/Test/Ground", "{}");
+  Provide("Effect/Test/Wall", "{}");
+  BuffConfig& rage = BuffRow(21, 13, 30);
+  rage.effects = {"Effect/Test/Ground", "Effect/Test/Wall"};
+  rage.atkSpeed = 0.5f;
+  const Handle<Dummy> onTheWall = MakeCreature(ObjectGroup::Hero);
+  onTheWall->Collider()->GetNode().SetLayer(kUntouchableLayer);
+  const Handle<Dummy> monster = MakeCreature(ObjectGroup::Monster);
+  for (const Handle<Dummy>& bearer : {creature, onTheWall, monster}) {
+    ASSERT_TRUE(bearer->BuffControl()->AddBuff(21, bearer));
+  }
+  Step();
+  const auto shows = [](const Dummy& bearer, const char* look) {
+    return static_cast<bool>(bearer.GetNode().Find(look));
+  };
+  EXPECT_TRUE(shows(*creature, "Ground"));
+  EXPECT_FALSE(shows(*creature, "Wall"));
+  EXPECT_TRUE(shows(*onTheWall, "Wall"));
+  EXPECT_FALSE(shows(*onTheWall, "Ground"));
+  EXPECT_FALSE(shows(*monster, "Ground") || shows(*monster, "Wall")) << "only heroes show the heroes' rage";
+  EXPECT_FLOAT_EQ(monster->BuffControl()->GetAtkSpeed(1), 1.5f) << "though it still quickens anyone";
+}
+
 TEST_F(BuffKindsTest, TheCastlesRageWithoutHeroesIsSilent) {
   creature->Dead(true);
   Destroy(Handle<Node>(creature->GetNode()));

@@ -6,9 +6,11 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SubSkill.h"
 #include "data/config/GameOtherConfig.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/widgets/Text.h"
+#include "foundation/effects/EffectHelp.h"
 
 namespace orehold {
 namespace {
@@ -19,8 +21,12 @@ class LookTest : public BattleTest {
  protected:
   LookTest() {
     host.screenSize = {540, 960};
-    Spawn("{at: [2, 2, -10], Camera: {orthographicSize: 4.8, backgroundColor: \"#A8D86E\"}}");
+    const Handle<Camera> camera =
+        Spawn("{at: [2, 2, -10], Camera: {orthographicSize: 4.8, backgroundColor: \"#A8D86E\"}}")
+            ->GetComponent<Camera>();
+    // Deeper is higher, as in the game.
     GameHelp::SetGround({0, 0, 0}, 0.45f);
+    camera->SetWorldToCameraMatrix(camera->WorldToCameraMatrix() * GameHelp::ConvertMatrix());
   }
 
   Handle<Dummy> Figure(ObjectGroup group, const std::string& rig, Vec3 pos) {
@@ -82,6 +88,33 @@ TEST_F(LookTest, DamageNumbersStandAboveTheHeadAndReadAtPhoneSize) {
   Keep("numbers");
   RunFor(1);
   EXPECT_THAT(Service<Scene>().FindComponents<Text>(), testing::IsEmpty()) << "they are gone after a second";
+
+  goblin->GetNode().SetPosition({3, 0, 0});
+  goblin->PlayAtkInfoEffect(7, 0);
+  Step();
+  const auto again = Service<Scene>().FindComponents<Text>();
+  ASSERT_THAT(again, testing::SizeIs(1)) << "a number from the pool plays afresh";
+  EXPECT_EQ(again[0]->GetText(), "-7");
+  EXPECT_NEAR(again[0]->GetNode().Position().x, 3, 0.01f);
+}
+
+TEST_F(LookTest, ACastLoosesAtItsMomentOfImpactAndTheArrowFindsItsMark) {
+  int id = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    if (row.res.ends_with("/RangerAttack")) id = row.id;
+  }
+  Skill::MainSkill& shot = hero->LoadSkill(id);
+  RunFor(shot.CD() + 0.1f);
+  shot.Play(goblin);
+  ASSERT_TRUE(shot.IsPlaying());
+  RunFor(0.2);
+  EXPECT_THAT(Flying(), testing::IsEmpty()) << "the bow is still drawn";
+  RunFor(0.2);
+  ASSERT_THAT(Flying(), testing::SizeIs(1));
+  Keep("loose");
+  RunFor(1);
+  EXPECT_THAT(goblin->blows, testing::ElementsAre(shot.Cfg().atk));
+  EXPECT_FALSE(shot.IsPlaying());
 }
 
 TEST_F(LookTest, ShotsFlyAtTheirTargetAboveTheGround) {
@@ -123,6 +156,29 @@ TEST_F(LookTest, ZonesBeamsAndFallsGoOffAmongTheFoes) {
   EXPECT_THAT(Flying(), testing::IsEmpty()) << "each has ended by itself";
   EXPECT_THAT(wolf->blows, testing::SizeIs(testing::Ge(3)));
   EXPECT_TRUE(goblin->BuffControl()->CheckHasSuchBuff(19)) << "the frost beam chills";
+}
+
+TEST_F(LookTest, HitFlashesPopAndAreGoneWithTheirTime) {
+  const std::size_t before = Service<Scene>().FindComponents<Renderer>().size();
+  const char* kinds[] = {"Blunt", "Slash", "Arrow", "Claw", "Fire", "Ice", "Shock", "Poison", "Holy", "Boom", "Frost"};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const Vec3 at{-0.2f + 1.1f * static_cast<float>(i % 4), 4.8f - 1.4f * static_cast<float>(i / 4), 0};
+    EffectHelp::Instance().PlayEffect(std::string("Effect/Hit/") + kinds[i], at, kRight, 1);
+  }
+  RunFor(0.1);
+  Keep("hits");
+  EXPECT_GT(Service<Scene>().FindComponents<Renderer>().size(), before + std::size(kinds));
+  RunFor(1);
+  EXPECT_EQ(Service<Scene>().FindComponents<Renderer>().size(), before);
+}
+
+TEST_F(LookTest, TheCastlesBuffsStandOverItsWalls) {
+  const Handle<Dummy> castle = MakeCreature(ObjectGroup::Battlefiled, {-1.5f, 0, 1});
+  Spawn("SpriteRenderer: {sprite: Castles/1, sortingLayer: Creature}", castle->GetNode());
+  castle->GetNode().SetLocalScale(Vec3(0.8f));
+  for (const int buff : {1, 2, 3}) ASSERT_TRUE(castle->BuffControl()->AddBuff(buff, castle));
+  RunFor(0.8);
+  Keep("castle");
 }
 
 TEST_F(LookTest, BuffsShowOnTheirBearers) {

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "BattleTest.h"
+#include "battle/skills/MainSkill.h"
 #include "battle/skills/SkillData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/motion/SkeletonData.h"
 
 namespace orehold {
 namespace {
@@ -46,6 +48,9 @@ TEST_F(SkillDataTest, EverySkillHasItsDataAndTogetherTheyUseEveryWay) {
     const Handle<BaseSkillData> data = Resources::Load<BaseSkillData>(row.res);
     ASSERT_TRUE(data) << where;
     ExpectWhole(*data, where);
+    const bool meantForFoes =
+        data->targetGroup == SelectTargets::Hostile || data->targetGroup == SelectTargets::HostileAndSummon;
+    EXPECT_TRUE(!meantForFoes || row.atk > 0) << where << " would strike nobody";
     if (const Handle<MainSkillData> main = data.As<MainSkillData>()) {
       plans.insert(main->aniType);
       ExpectLook(main->selfEffect, where);
@@ -72,6 +77,85 @@ TEST_F(SkillDataTest, EveryBuffKindHasARowAndEveryRowItsLooks) {
   for (const char* number : {"Effect/UiEffect/P_FlyWord_01", "Effect/UiEffect/P_FlyWord_02"}) ExpectLook(number, "");
   ExpectSound("Audio/Sound_CastleBuff_KuangBao_01", "the castle's rage");
   RunFor(1);
+}
+
+TEST_F(SkillDataTest, EveryCastPlaysAnimationsOfItsCastersRigThatStrike) {
+  int checked = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    const Handle<MainSkillData> data = Resources::Load<MainSkillData>(row.res);
+    if (!data) continue;
+    // A skill is named for its caster: Skills/Heroes/RangerAttack is cast by Rigs/Heroes/Ranger.
+    std::string caster = row.res.substr(row.res.find('/') + 1);
+    for (const std::string_view kind : {"Attack", "Special"}) {
+      if (caster.ends_with(kind)) caster.resize(caster.size() - kind.size());
+    }
+    const bool hero = caster.starts_with("Heroes/");
+    const Handle<SkeletonData> rig = Resources::Load<SkeletonData>("Rigs/" + caster + (hero ? "/1" : ""));
+    ASSERT_TRUE(rig) << row.res << " names no rig " << caster;
+    for (const std::string& name : data->aniList) EXPECT_TRUE(rig->FindAnimation(name)) << row.res << ": " << name;
+    const std::string& strike = data->aniList[data->aniType == AnimationType::Sing ? 2 : 0];
+    if (const SkeletonClip* clip = rig->FindAnimation(strike)) {
+      EXPECT_FALSE(clip->events.empty()) << row.res << ": " << strike << " has no moment of impact";
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 40);
+}
+
+TEST_F(SkillDataTest, EveryBlowReachesAFoeThatStandsWithinItsRange) {
+  int checked = 0;
+  for (const SkillConfig& row : ConfigMgr::Instance().GetAllConfig<SkillConfig>()) {
+    const Handle<MainSkillData> data = Resources::Load<MainSkillData>(row.res);
+    if (!data || data->type != EventType::Damage || data->targetGroup != SelectTargets::Hostile || row.atk < 0)
+      continue;
+    const bool hero = row.res.starts_with("Skills/Heroes/");
+    // The brains close in to four fifths of the range, and face their foe.
+    const Handle<Dummy> caster = MakeCreature(hero ? ObjectGroup::Hero : ObjectGroup::Monster, {0, 0, 0});
+    const float gap = 0.8f * row.rangLength * (hero ? 1 : -1);
+    const Handle<Dummy> foe = MakeCreature(hero ? ObjectGroup::Monster : ObjectGroup::Hero, {gap, 0, 0.3f});
+    if (!hero) caster->GetNode().SetRight({-1, 0, 0});
+    Skill::MainSkill& skill = caster->LoadSkill(row.id);
+    skill.ChangeTarget(foe);
+    skill.GetNode().SetPosition(caster->Shoot()->TransformPoint(data->shootOffset));
+    skill.CompleteEvent();
+    EXPECT_THAT(foe->blows, testing::SizeIs(1)) << row.name << " (" << row.res << ")";
+    caster->Dead(true);
+    foe->Dead(true);
+    Destroy(Handle<Node>(caster->GetNode()));
+    Destroy(Handle<Node>(foe->GetNode()));
+    Step();
+    ++checked;
+  }
+  EXPECT_GE(checked, 15);
+}
+
+TEST_F(SkillDataTest, RefusesASpawningSkillWithoutTheDataOfWhatItSpawns) {
+  const struct {
+    const char* fields;
+    const char* fault;
+  } cases[]{
+      {"type: MulArcher, subRes: Effect/Hit", "SubSkillData"},
+      {"type: None, subRes: Effect/Hit, subData: {class: BaseSkillData}", "SubSkillData"},
+      {"aniType: Sing, aniList: [windup, channel]", "wind-up"},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    const std::string path = "Skills/Test/Faulty" + std::to_string(++made);
+    Provide(path, std::string("{class: MainSkillData, ") + c.fields + "}");
+    EXPECT_THROW(
+        {
+          try {
+            Resources::Load<MainSkillData>(path);
+          } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(c.fault)));
+            throw;
+          }
+        },
+        ContentError)
+        << c.fields;
+  }
+  Provide("Skills/Test/Plain", "{class: MainSkillData, type: None}");
+  EXPECT_TRUE(Resources::Load<MainSkillData>("Skills/Test/Plain")) << "nothing to spawn needs nothing to spawn with";
 }
 
 }  // namespace

@@ -139,6 +139,11 @@ TEST_F(SubSkillTest, AimsAheadOfAWalkerByItsWayOrByTheFlightTime) {
     EXPECT_THAT(PreJudge::Judge(skill, speed), IsNear(c.aim)) << c.walkTo.x;
     EXPECT_FLOAT_EQ(speed, c.speed);
   }
+
+  skill.GetNode().SetPosition(monster->AttackedNode()->Position());
+  float speed = 0;
+  EXPECT_THAT(PreJudge::Judge(skill, speed), IsNear(Vec3(5, 0.5f, 0))) << "no flight at all aims where it is";
+  EXPECT_FLOAT_EQ(speed, 5);
 }
 
 TEST_F(SubSkillTest, HitsAtIntervalsUntilItsTimeIsUpAndOnceMoreAtTheEnd) {
@@ -173,6 +178,11 @@ TEST_F(SubSkillTest, AStraightShotFliesItsReachAndAlittleMore) {
   EXPECT_NEAR(shot.GetNode().Position().x, 15, 1e-3f);
   Step(2);
   EXPECT_THAT(Spawned(), testing::IsEmpty());
+
+  skill.ChangeTarget(Vec3{1, 1, 0});
+  Spawn(skill, {1, 1, 0});
+  Step();
+  EXPECT_THAT(Spawned(), testing::IsEmpty()) << "a shot with nowhere to go ends";
 }
 
 TEST_F(SubSkillTest, AHomingShotRisesLessAndLessAndCatchesItsTarget) {

@@ -1,5 +1,7 @@
 #include "playtest/ScreenView.h"
 
+#include "battle/objects/Creature.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -55,6 +57,16 @@ void AddControl(ScreenView& view, Selectable& control) {
                            control.IsInteractable(), Pointer::Raycast(rect.Center()).clickTarget == &node});
 }
 
+/// A creature on the field counts while it lives and its aim point is on the screen.
+void AddCreature(ScreenView& view, Creature& creature) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !creature.IsActiveAndEnabled() || creature.IsDead() || creature.IsDestroy) return;
+  const Vec2 at = Screen::FlipY(Vec2(camera->WorldToScreenPoint(creature.AttackedPos())));
+  const Vec2 screen(Screen::Size());
+  if (!Rect{0, 0, screen.x, screen.y}.Contains(at)) return;
+  view.creatures.push_back({creature.Type().name, creature.HP(), creature.MaxHP(), at});
+}
+
 }  // namespace
 
 ScreenView ScreenView::Capture() {
@@ -65,6 +77,8 @@ ScreenView ScreenView::Capture() {
       AddLabel(view, *text);
     } else if (const Handle<Selectable> control = component.As<Selectable>()) {
       AddControl(view, *control);
+    } else if (const Handle<Creature> creature = component.As<Creature>()) {
+      AddCreature(view, *creature);
     }
   }
   return view;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/buffs/BuffControl.h"
-#include "battle/heroes/Hero.h"
 #include "battle/objects/BattleMath.h"
+#include "battle/objects/Creature.h"
 #include "economy/modifiers/MagicProperty.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
@@ -139,8 +139,10 @@ void CastleAtkSpeedBuff::OnActive() {
 
 void HeroAttackSpeed::OnActive() {
   if (Effcets.empty() || Effcets.front().empty() || !target || target->Group() != ObjectGroup::Hero) return;
-  // Only heroes are of the heroes' side.
-  const bool onTheGround = static_cast<const Hero&>(*target).HeroType() == HeroType::Warrior;
+  // A living hero stands on the ground before the castle, where monsters find it on its side's layer, or else on the
+  // wall, out of their reach.
+  const Handle<Collider> body = target->Collider();
+  const bool onTheGround = body && body->GetNode().Layer() == LayerOf(ObjectGroup::Hero);
   ShowEffect(onTheGround ? 0 : 1);
 }
 

@@ -18,6 +18,7 @@ constexpr std::string_view kNumber = "Effect/UiEffect/P_FlyWord_01";
 constexpr std::string_view kHeavyNumber = "Effect/UiEffect/P_FlyWord_02";
 constexpr float kNumberLife = 1;
 constexpr int kHeavyFlag = 1;
+constexpr std::string_view kDie = "die";
 
 }  // namespace
 
@@ -36,17 +37,18 @@ void Creature::Init() {
 }
 
 void Creature::Dead(bool immediately) {
-  if (immediately || !ani) {
-    IsDestroy = true;
-  } else {
-    RiggetAnimationTool::PlayAnimation(ani, "die", false, 1, RiggetAnimationTool::kUsualMix);
-    ani->Current()->complete.Add(Bind(this, [this](TrackEntry& entry) {
-      entry.complete.RemoveAllOf(this);
-      OnDeathPlayed();
-    }));
-  }
   buffControl->Clear();
   SetColliderLayer(kUntouchableLayer);
+  // A figure with no death to play is finished at once.
+  if (immediately || !ani || !ani->HasAnimation(kDie)) {
+    IsDestroy = true;
+    return;
+  }
+  RiggetAnimationTool::PlayAnimation(ani, kDie, false, 1, RiggetAnimationTool::kUsualMix);
+  ani->Current()->complete.Add(Bind(this, [this](TrackEntry& entry) {
+    entry.complete.RemoveAllOf(this);
+    OnDeathPlayed();
+  }));
 }
 
 void Creature::OnInjured(int /*hurt*/, int /*flag*/) { Injured(this); }
@@ -101,8 +103,10 @@ void Creature::PlayHitEffect() {
 }
 
 void Creature::PlayAtkInfoEffect(int atk, int flag) {
-  const Handle<Node> number = EffectHelp::Instance().PlayEffect(flag == kHeavyFlag ? kHeavyNumber : kNumber,
-                                                                hud->Position(), kRight, kNumberLife);
+  // A figure without its overlay node still shows the blow, from its feet.
+  const Vec3 at = hud ? hud->Position() : GetNode().Position();
+  const Handle<Node> number =
+      EffectHelp::Instance().PlayEffect(flag == kHeavyFlag ? kHeavyNumber : kNumber, at, kRight, kNumberLife);
   if (!number) return;
   if (const Handle<Text> text = number->GetComponentInChildren<Text>(Include::Inactive)) {
     text->SetText("-" + std::to_string(atk));

@@ -18,11 +18,11 @@
 namespace orehold::Skill {
 namespace {
 
-constexpr int kCastle = 1 << LayerOf(ObjectGroup::Battlefiled);
-constexpr int kHeroes = 1 << LayerOf(ObjectGroup::Hero);
-constexpr int kMonsters = 1 << LayerOf(ObjectGroup::Monster);
-constexpr int kMonsterSummons = 1 << LayerOf(ObjectGroup::MonsterSummmon);
-constexpr int kHeroSummons = 1 << LayerOf(ObjectGroup::HeroSummmon);
+constexpr int kCastle = MaskOf(ObjectGroup::Battlefiled);
+constexpr int kHeroes = MaskOf(ObjectGroup::Hero);
+constexpr int kMonsters = MaskOf(ObjectGroup::Monster);
+constexpr int kMonsterSummons = MaskOf(ObjectGroup::MonsterSummmon);
+constexpr int kHeroSummons = MaskOf(ObjectGroup::HeroSummmon);
 
 /// Out of a thousand.
 constexpr int kPerMille = 1000;

@@ -45,8 +45,8 @@ void BaseSkillData::Describe(TypeBuilder<BaseSkillData>& type) {
 }
 
 void BaseSkillData::OnLoaded(const Data& document) {
-  if (type == EventType::Damage || type == EventType::None) return;
-  if (subRes.empty()) return;
+  // Whatever is not a plain blow spawns, be it shown in the editor or not, once it has a look to spawn.
+  if (type == EventType::Damage || subRes.empty()) return;
   if (!subData.As<SubSkillData>()) Where(document, "subData").Fail("a skill that spawns needs a SubSkillData");
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/host/Host.h"
@@ -93,6 +94,13 @@ Asset& Resources::Adopt(std::unique_ptr<Object> asset) {
   return adopted;
 }
 
+Handle<Asset> Resources::Clone(const Asset& original) {
+  Asset& copy = Adopt(original.Type().Create());
+  Reflected(copy).AssignFields(Reflected(const_cast<Asset&>(original)));
+  copy.name = original.name + " (Clone)";
+  return copy;
+}
+
 void Resources::Release(Handle<Asset> asset) {
   std::erase_if(Service<Store>().owned, [target = asset.Get()](const auto& owned) { return owned.get() == target; });
 }
@@ -117,6 +125,24 @@ std::optional<std::string> Resources::ReadFile(std::string_view file) {
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();
+}
+
+std::vector<std::string> Resources::ListFiles(std::string_view folder) {
+  std::set<std::string> files;
+  if (folder.starts_with('/') || folder.find("..") != std::string_view::npos) return {};
+  const std::string prefix = std::string(folder) + "/";
+  for (const auto& [file, bytes] : Service<Store>().provided) {
+    if (file.starts_with(prefix)) files.insert(file);
+  }
+  for (const std::string& root : Runtime::Current().host.contentFolders) {
+    const std::filesystem::path below = std::filesystem::path(root) / folder;
+    std::error_code ignored;
+    if (!is_directory(below, ignored)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(below, ignored)) {
+      if (entry.is_regular_file()) files.insert(prefix + entry.path().lexically_relative(below).generic_string());
+    }
+  }
+  return {files.begin(), files.end()};
 }
 
 void Resources::Provide(std::string file, std::string bytes) {

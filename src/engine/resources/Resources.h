@@ -32,6 +32,8 @@ class Resources {
   }
   /// Reads one from a map of its fields, which may name a class derived from `type` under "type".
   static Handle<Asset> Create(const TypeInfo& type, const Data& fields);
+  /// A new asset of the same class with the same described fields, kept for the run. It is named as a copy.
+  static Handle<Asset> Clone(const Asset& original);
   /// Hands an asset over to be kept for the run.
   static Asset& Adopt(std::unique_ptr<Object> asset);
   /// Frees an asset before the end of the run.
@@ -41,6 +43,8 @@ class Resources {
   static std::optional<std::string> ReadFile(std::string_view file);
   /// Where that file lies on disk, for libraries that open it themselves.
   static std::optional<std::string> FindFile(std::string_view file);
+  /// The files below a folder of the content, at any depth, named with their endings, in the order of their names.
+  static std::vector<std::string> ListFiles(std::string_view folder);
   /// Puts a file in front of those on disk.
   static void Provide(std::string file, std::string bytes);
 

@@ -201,4 +201,10 @@ void Destroy(Handle<Component> component) {
   if (component) Service<Scene>().doomed.push_back(component);
 }
 
+bool Scene::Holds(const Node& node) const {
+  const Node* top = &node;
+  while (top->parent) top = top->parent;
+  return top == live.get();
+}
+
 }  // namespace orehold

@@ -23,6 +23,8 @@ class Scene : public Object {
 
   /// The parent of the top nodes. It has no components and never moves.
   const Node& Root() const { return *live; }
+  /// Whether the node is part of the scene, rather than of a loaded template.
+  bool Holds(const Node& node) const;
   /// An active node by its name, or by a path that starts at any node.
   Handle<Node> Find(std::string_view path) const;
   /// The first such component on an active node.

@@ -156,6 +156,39 @@ template <class T, class Compare>
 struct Codec<std::map<std::string, T, Compare>> : MapCodec<std::map<std::string, T, Compare>, T> {};
 
 template <class T>
+struct HandleTarget {
+  static constexpr const std::type_info* value = nullptr;
+};
+
+template <class T>
+struct HandleTarget<Handle<T>> {
+  static constexpr const std::type_info* value = &typeid(T);
+};
+
+template <class T>
+struct ElementTarget {
+  static constexpr const std::type_info* value = nullptr;
+};
+
+template <class T>
+struct ElementTarget<std::vector<T>> {
+  static constexpr const std::type_info* value = HandleTarget<T>::value;
+};
+
+template <class T>
+struct AbsentDropper {
+  static constexpr void (*value)(void*) = nullptr;
+};
+
+template <class T>
+struct AbsentDropper<std::vector<Handle<T>>> {
+  static void Drop(void* list) {
+    std::erase_if(*static_cast<std::vector<Handle<T>>*>(list), [](const Handle<T>& handle) { return !handle; });
+  }
+  static constexpr void (*value)(void*) = &Drop;
+};
+
+template <class T>
 inline constexpr ValueOps kOpsOf{
     typeid(T),
     [](void* value, const Data& data, const ReadContext& context) {
@@ -164,6 +197,9 @@ inline constexpr ValueOps kOpsOf{
     [](const void* value) { return Codec<T>::Write(*static_cast<const T*>(value)); },
     [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
     [](void* value, const HandleVisitor& visit) { VisitHandles(*static_cast<T*>(value), visit); },
+    HandleTarget<T>::value,
+    ElementTarget<T>::value,
+    AbsentDropper<T>::value,
 };
 
 }  // namespace orehold

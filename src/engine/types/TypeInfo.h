@@ -33,6 +33,12 @@ struct ValueOps {
   void (*assign)(void* value, const void* source);
   /// Visits every handle inside the value, so that a copy can be pointed at its own parts.
   void (*visitHandles)(void* value, const HandleVisitor& visit);
+  /// For a handle, the class that it is declared to hold.
+  const std::type_info* handleTarget = nullptr;
+  /// For a list of handles, the class that its elements are declared to hold.
+  const std::type_info* elementTarget = nullptr;
+  /// For a list of handles: takes out the elements that are empty or whose objects are gone.
+  void (*dropAbsent)(void* value) = nullptr;
 };
 
 enum class Access { Public, Protected, Private };

@@ -42,6 +42,11 @@ class AbsItem : public Component {
   void OnClick();
 
  private:
+  /// A template that names its buff shows it without being told.
+  void OnEnable() override {
+    if (id > 0) Init(id);
+  }
+
   Handle<Text> level;
   Handle<Text> gold;
   Handle<Image> icon;

@@ -1,0 +1,119 @@
+#include "battle/buffs/BaseBuff.h"
+#include "battle/buffs/BuffControl.h"
+#include "battle/castle/Battlefield.h"
+#include "battle/world/GameWorld.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/RewardRecords.h"
+#include "data/save/PlayerData.h"
+#include "foundation/panels/UIManager.h"
+#include "scenarios/Forgive.h"
+#include "ui/buffs/TurntablePanel.h"
+
+namespace orehold {
+namespace {
+
+int Diamonds() { return PlayerData::Instance().GetDiamond(); }
+
+TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
+  Playthrough game(SaveWith().PlayerLevel(15).Lines(1));
+  game.Tap("HUDPanel.OnTurntable");
+  game.RunUntilShowing("TurntablePanel");
+  game.Tap("TurntablePanel.OnClickedRotate");
+  EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
+  const auto& wheel = game.Find<TurntablePanel>();
+  game.RunUntil([&] { return !wheel.IsTurning(); }, "the wheel to stop", 10);
+  const int item = 6 + wheel.Slot();
+  const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
+  EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff));
+  EXPECT_FALSE(game.FindControl("TurntablePanel.OnClickedRotate")) << "one free spin a day";
+  ForgiveMissingPanels(game);
+}
+
+TEST(SignIn, PaysTheDayOnceHoweverOftenItIsOpened) {
+  Playthrough game(SaveWith().Int("key_sign_flag", 0).Int("key_sign_num", 1).Diamonds(0));
+  game.RunUntilShowing("SignPanel");
+  game.Tap("SignPanel.OnGetReward");
+  game.RunUntilShowing("GetPanel");
+  const int day = ConfigMgr::Instance().RequireConfig<DayRewardConfig>(2).num;
+  EXPECT_EQ(Diamonds(), day);
+  game.Tap("BaseUI.Hide", "GetPanel");
+  game.Tap("SignPanel.Close");
+  game.RunUntilGone("SignPanel");
+
+  game.Restart();
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShowing("SignPanel"));
+  UIManager::Instance().Show("SignPanel", 8, true, true, true);
+  game.Step();
+  EXPECT_FALSE(game.FindControl("SignPanel.OnGetReward")) << "today's reward is taken";
+  EXPECT_EQ(Diamonds(), day);
+  ForgiveMissingPanels(game);
+}
+
+TEST(Shop, SellsADiamondPackForThreeVideosThreeTimesADay) {
+  Playthrough game(SaveWith().Diamonds(0));
+  game.Tap("HUDPanel.OpenStore");
+  game.RunUntilShowing("ShopPanel");
+  const StoreConfig& pack = ConfigMgr::Instance().RequireConfig<StoreConfig>(4);
+  const auto buy = [&] {
+    for (int video = 0; video < 3; ++video) {
+      game.WatchVideo("ShopButton.OnAdBtn", "Pack4");
+      // The placement's slot rests after each video.
+      game.Wait(11);
+    }
+    game.RunUntilShowing("GetPanel");
+    game.Tap("BaseUI.Hide", "GetPanel");
+    game.RunUntilGone("GetPanel");
+  };
+  buy();
+  EXPECT_EQ(Diamonds(), pack.num[0] + pack.extra);
+  buy();
+  buy();
+  EXPECT_EQ(Diamonds(), 3 * (pack.num[0] + pack.extra));
+  EXPECT_FALSE(game.FindControl("ShopButton.OnAdBtn", "Pack4")) << "sold out for today";
+  ForgiveMissingPanels(game);
+}
+
+TEST(TaskBook, PaysAFinishedTaskOnceThroughItsRow) {
+  // Far past any target.
+  Playthrough game(
+      SaveWith().Raw("DailyTask", "TaskData[]", R"([{"id": 1, "task_count": 100000, "completeNum": 0}])").Diamonds(0));
+  const int reward = ConfigMgr::Instance().RequireConfig<TaskConfig>(1).reward_num[0];
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  game.Tap("TaskDailyItem.OnTaskComplete");
+  game.Step();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel")) << "nothing else is finished";
+
+  game.Restart();
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel"));
+  EXPECT_EQ(Diamonds(), reward);
+  ForgiveMissingPanels(game);
+}
+
+TEST(LevelRewards, PayTheGoldOfAReachedLevelOnce) {
+  Playthrough game(SaveWith().PlayerLevel(2).Gold("0"));
+  const LevelRewardConfig first = ConfigMgr::Instance().RequireConfig<LevelRewardConfig>(1);
+  ASSERT_EQ(first.lv, 2);
+  GameDataHelp::Instance().RecordUpgradeLevelTime(first.lv);
+  game.Tap("HUDPanel.OnLevelUpgrade");
+  game.RunUntilShowing("UpgradePanel");
+  game.Tap("UpgradeItem.OnGetGoldBtn");
+  game.Step();
+  EXPECT_DOUBLE_EQ(PlayerData::Instance().GetGold2(), first.generalAward);
+  EXPECT_FALSE(game.FindControl("UpgradeItem.OnGetGoldBtn")) << "the next level is not reached";
+
+  game.Restart();
+  game.Tap("HUDPanel.OnLevelUpgrade");
+  game.RunUntilShowing("UpgradePanel");
+  EXPECT_FALSE(game.FindControl("UpgradeItem.OnGetGoldBtn"));
+  EXPECT_GE(PlayerData::Instance().GetGold2(), first.generalAward);
+  ForgiveMissingPanels(game);
+}
+
+}  // namespace
+}  // namespace orehold
