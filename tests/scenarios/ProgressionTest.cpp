@@ -7,7 +7,7 @@
 #include "data/config/RewardRecords.h"
 #include "data/save/PlayerData.h"
 #include "foundation/panels/UIManager.h"
-#include "scenarios/Forgive.h"
+#include "scenarios/Checks.h"
 #include "ui/buffs/TurntablePanel.h"
 
 namespace orehold {

@@ -1,21 +1,20 @@
 #include "data/enums/GuideType.h"
 #include "data/save/PlayerData.h"
-#include "engine/drawing/Camera.h"
 #include "scenarios/Checks.h"
 #include "ui/story/StoryMonstory.h"
 
 namespace orehold {
 namespace {
 
-SaveWith FirstStart() { return SaveWith().Int("key_story", 0); }
+SaveWith FirstStart() { return SaveWith().Int("key_story", 0).Int("key_guides", 0); }
 
-/// Strokes back and forth across the story's monster where it is drawn, until it falls.
+/// Strokes across the field until the story's monster falls.
 void StrikeDown(Playthrough& game) {
   game.RunUntil([] { return static_cast<bool>(StoryMonstory::Monster()); }, "the story's monster");
+  game.Wait(1);
   for (int stroke = 0; stroke < 20 && StoryMonstory::Monster() && !StoryMonstory::Monster()->IsDestroy; ++stroke) {
-    const Vec3 at = Camera::Main()->WorldToScreenPoint(StoryMonstory::Monster()->AttackedPos());
-    const Vec2 middle(at.x, Camera::Main()->PixelRect().height - at.y);
-    game.Drag(middle + Vec2(-60, -50), middle + Vec2(60, 50), 0.2);
+    // Along the field between the castle and where the monster comes on.
+    game.Drag({160, 220}, {500, 320}, 0.4);
   }
 }
 
@@ -40,7 +39,7 @@ TEST(Story, PlaysToTheFightAndEndsWhenTheMonsterFalls) {
 TEST(Story, SkippedAtAnyMomentClosesOnceAndRemovesTheMonster) {
   for (const double after : {0.2, 3.0, 18.0}) {
     SCOPED_TRACE(after);
-    Playthrough game(FirstStart().Int("key_guides", 0));
+    Playthrough game(FirstStart());
     const Heard stops(MsgType::StoryStop);
     game.RunUntilShowing("StoryPanel", 10);
     game.Wait(after);
