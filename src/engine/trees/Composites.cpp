@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 namespace orehold::trees {
 namespace {
@@ -30,6 +31,7 @@ OREHOLD_TYPE(Repeat, ParentTask);
 OREHOLD_TYPE(Inverter, ParentTask);
 OREHOLD_TYPE(Wait, Action);
 OREHOLD_TYPE(SetActive, Action);
+OREHOLD_TYPE(FindNode, Action);
 OREHOLD_TYPE(SetBool, Action);
 OREHOLD_TYPE(SetInt, Action);
 OREHOLD_TYPE(CompareBool, Conditional);
@@ -39,6 +41,8 @@ TaskStatus Sequence::OnUpdate() { return RunInTurn(children, next, TaskStatus::S
 
 TaskStatus Selector::OnUpdate() { return RunInTurn(children, next, TaskStatus::Failure); }
 
+void Parallel::Describe(TypeBuilder<Parallel>& type) { type.Field("succeedOnOne", &Parallel::succeedOnOne); }
+
 void Parallel::OnStart() { done.assign(children.size(), TaskStatus::Inactive); }
 
 TaskStatus Parallel::OnUpdate() {
@@ -46,6 +50,7 @@ TaskStatus Parallel::OnUpdate() {
     if (done[i] == TaskStatus::Success) continue;
     done[i] = children[i]->Tick();
     if (done[i] == TaskStatus::Failure) return TaskStatus::Failure;
+    if (succeedOnOne && done[i] == TaskStatus::Success) return TaskStatus::Success;
   }
   const bool all = std::ranges::all_of(done, [](TaskStatus answer) { return answer == TaskStatus::Success; });
   return all ? TaskStatus::Success : TaskStatus::Running;
@@ -96,6 +101,16 @@ TaskStatus SetActive::OnUpdate() {
   if (!node) return TaskStatus::Failure;
   node->SetActive(active);
   return TaskStatus::Success;
+}
+
+void FindNode::Describe(TypeBuilder<FindNode>& type) {
+  type.Field("path", &FindNode::path).Field("node", &FindNode::node);
+}
+
+TaskStatus FindNode::OnUpdate() {
+  const Handle<Node> found = Service<Scene>().Find(path);
+  node.Set(found);
+  return found ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 void SetBool::Describe(TypeBuilder<SetBool>& type) { DescribeVariable(type); }

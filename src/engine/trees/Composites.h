@@ -29,12 +29,15 @@ class Selector final : public ParentTask {
   std::size_t next = 0;
 };
 
-/// Runs all its children each frame: it fails as soon as one fails, and succeeds once all have.
+/// Runs all its children each frame: it fails as soon as one fails, and succeeds once all have, or with
+/// `succeedOnOne` as soon as one has. The others are then ended.
 class Parallel final : public ParentTask {
  public:
-  static void Describe(TypeBuilder<Parallel>&) {}
+  static void Describe(TypeBuilder<Parallel>& type);
   void OnStart() override;
   TaskStatus OnUpdate() override;
+
+  bool succeedOnOne = false;
 
  private:
   std::vector<TaskStatus> done;
@@ -83,6 +86,16 @@ class SetActive final : public Action {
 
   Shared<Handle<Node>> target;
   bool active = true;
+};
+
+/// Takes the node at a path of the scene; fails while there is none.
+class FindNode final : public Action {
+ public:
+  static void Describe(TypeBuilder<FindNode>& type);
+  TaskStatus OnUpdate() override;
+
+  std::string path;
+  Shared<Handle<Node>> node;
 };
 
 template <class T>
