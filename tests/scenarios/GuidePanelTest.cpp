@@ -1,0 +1,115 @@
+#include "data/enums/GuideType.h"
+#include "data/save/PlayerData.h"
+#include "engine/trees/SharedVariable.h"
+#include "foundation/panels/UIManager.h"
+#include "scenarios/Checks.h"
+
+namespace orehold {
+namespace {
+
+/// A chapter as a new player meets it: the save that makes it due, what it says and the control that it opens.
+struct Chapter {
+  GuideType type;
+  SaveWith save;
+  std::string says;
+  std::string control;
+};
+
+std::vector<Chapter> Chapters() {
+  const SaveWith fresh = SaveWith().Int("key_guides", 0);
+  return {
+      {GuideType::UnlockLine, fresh, "打开第一条矿道", "ProduceLineUI.OnGoldUnlockBtn"},
+      {GuideType::LineUpgrade, SaveWith(fresh).Lines(1), "升级矿道", "ProduceLineUI.OnGoldUpgradeBtn"},
+  };
+}
+
+bool IsDone(GuideType type) { return (PlayerData::Instance().GetGuides() & static_cast<int>(type)) != 0; }
+
+bool Dims(Playthrough& game) { return !game.FindControl("HUDPanel.OpenStore"); }
+
+void RunUntilPointing(Playthrough& game, const Chapter& chapter) {
+  game.RunUntil([&] { return game.Sees(chapter.says); }, "the chapter's hint", 30);
+}
+
+void Topple() {
+  Harness::Set("Main.value", "1000000");
+  Harness::Call("Main.SetBattlefieldHP");
+}
+
+TEST(Tutorial, EachChapterPointsAtItsControlAndEndsWithItsTap) {
+  for (const Chapter& chapter : Chapters()) {
+    SCOPED_TRACE(chapter.says);
+    Playthrough game(chapter.save);
+    RunUntilPointing(game, chapter);
+    EXPECT_TRUE(Dims(game)) << "only the control of the chapter takes a tap";
+    EXPECT_TRUE(Service<GlobalVariables>().Get<bool>("guideRunning"));
+    game.Tap(chapter.control);
+    game.RunUntil([&] { return !game.Sees(chapter.says); }, "the hint to go", 5);
+    EXPECT_TRUE(IsDone(chapter.type));
+    EXPECT_NE(Service<GlobalVariables>().Get<int>("currentRunning"), static_cast<int>(chapter.type));
+    ForgiveMissingPanels(game);
+  }
+}
+
+TEST(Tutorial, FromAnEmptyFolderTheStoryAndTheChaptersFollowOneAnother) {
+  Playthrough game(SaveWith::Nothing());
+  game.RunUntilShowing("StoryPanel", 10);
+  game.Tap("StoryPanel.OnSkip");
+  for (const Chapter& chapter : Chapters()) {
+    RunUntilPointing(game, chapter);
+    game.Tap(chapter.control);
+  }
+  game.RunUntil([] { return IsDone(GuideType::LineUpgrade); }, "the last chapter", 10);
+  game.Wait(1);
+  EXPECT_FALSE(Service<GlobalVariables>().Get<bool>("guideRunning"));
+  EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "the screen is the player's again";
+  ForgiveMissingPanels(game);
+}
+
+TEST(Tutorial, AFallOfTheCastleEndsTheChapterAndHandsTheScreenBack) {
+  for (const Chapter& chapter : Chapters()) {
+    SCOPED_TRACE(chapter.says);
+    Playthrough game(chapter.save);
+    RunUntilPointing(game, chapter);
+    Topple();
+    game.RunUntil([&] { return !game.Sees(chapter.says); }, "the hint to go", 5);
+    EXPECT_TRUE(IsDone(chapter.type)) << "a chapter cut short by a fall is not offered again";
+    EXPECT_FALSE(Service<GlobalVariables>().Get<bool>("guideRunning"));
+    EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore"));
+    game.Wait(20);
+    EXPECT_FALSE(game.Sees(chapter.says));
+    ForgiveMissingPanels(game);
+  }
+}
+
+TEST(Tutorial, AChapterBrokenOffByARestartStartsAgainFromTheTop) {
+  for (const Chapter& chapter : Chapters()) {
+    SCOPED_TRACE(chapter.says);
+    Playthrough game(chapter.save);
+    RunUntilPointing(game, chapter);
+    game.Restart();
+    RunUntilPointing(game, chapter);
+    game.Tap(chapter.control);
+    game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
+    ForgiveMissingPanels(game);
+  }
+}
+
+TEST(Tutorial, AChapterLetsGoWhileAPanelOpensAndComesBackAfter) {
+  for (const Chapter& chapter : Chapters()) {
+    SCOPED_TRACE(chapter.says);
+    Playthrough game(chapter.save);
+    RunUntilPointing(game, chapter);
+    UIManager::Instance().Show("SettingPanel");
+    game.RunUntil([&] { return !game.Sees(chapter.says); }, "the hint to step aside", 5);
+    EXPECT_FALSE(Service<GlobalVariables>().Get<bool>("guideRunning"));
+    UIManager::Instance().Hide("SettingPanel");
+    RunUntilPointing(game, chapter);
+    game.Tap(chapter.control);
+    game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
+    ForgiveMissingPanels(game);
+  }
+}
+
+}  // namespace
+}  // namespace orehold
