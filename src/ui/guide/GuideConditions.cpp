@@ -17,6 +17,14 @@ TaskStatus Answer(bool yes) { return yes ? TaskStatus::Success : TaskStatus::Fai
 
 bool Within(int value, int min, int max) { return min <= value && value < max; }
 
+/// Quietly absent for an id that the roster lacks, which a tree may ask about every frame.
+const HeroData* FindHero(int id) {
+  for (const HeroData& hero : HeroDataManager::Instance().LoadHeroList()) {
+    if (hero.hero_id == id) return &hero;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 OREHOLD_TYPE(CastleDeadCondition, Conditional);
@@ -71,7 +79,7 @@ void HeroDebrisCondition::Describe(TypeBuilder<HeroDebrisCondition>& type) {
 }
 
 TaskStatus HeroDebrisCondition::OnUpdate() {
-  const HeroData* hero = HeroDataManager::Instance().GetHero(heroID);
+  const HeroData* hero = FindHero(heroID);
   return Answer(hero && hero->unlock_debris >= num);
 }
 
@@ -80,7 +88,7 @@ void HeroSynthesizeCondition::Describe(TypeBuilder<HeroSynthesizeCondition>& typ
 }
 
 TaskStatus HeroSynthesizeCondition::OnUpdate() {
-  const HeroData* hero = HeroDataManager::Instance().GetHero(heroID);
+  const HeroData* hero = FindHero(heroID);
   return Answer(hero && hero->unlock_debris >= GameDataHelp::Instance().GetHeroConfig(heroID).itemNum);
 }
 
