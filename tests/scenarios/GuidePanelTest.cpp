@@ -15,11 +15,23 @@ struct Chapter {
   std::string control;
 };
 
+/// Only that chapter is still to come.
+SaveWith Pending(GuideType type) {
+  constexpr int kEveryChapter = 0x3FFF;
+  return SaveWith().Int("key_guides", kEveryChapter & ~static_cast<int>(type));
+}
+
 std::vector<Chapter> Chapters() {
-  const SaveWith fresh = SaveWith().Int("key_guides", 0);
   return {
-      {GuideType::UnlockLine, fresh, "打开第一条矿道", "ProduceLineUI.OnGoldUnlockBtn"},
-      {GuideType::LineUpgrade, SaveWith(fresh).Lines(1), "升级矿道", "ProduceLineUI.OnGoldUpgradeBtn"},
+      {GuideType::UnlockLine, Pending(GuideType::UnlockLine), "打开第一条矿道", "ProduceLineUI.OnGoldUnlockBtn"},
+      {GuideType::LineUpgrade, Pending(GuideType::LineUpgrade).Lines(1), "升级矿道", "ProduceLineUI.OnGoldUpgradeBtn"},
+      {GuideType::CastleUpgrade, Pending(GuideType::CastleUpgrade).Lines(1), "升级城堡", "HUDPanel.OnUpSkill"},
+      {GuideType::PlayerUpgrade, Pending(GuideType::PlayerUpgrade).PlayerLevel(2), "快来领取升级奖励",
+       "HUDPanel.OnLevelUpgrade"},
+      {GuideType::Hero, Pending(GuideType::Hero).PlayerLevel(3), "英雄能站上城堡", "HUDPanel.OpenHero"},
+      {GuideType::UnlockTurnTable, Pending(GuideType::UnlockTurnTable).PlayerLevel(15), "转一转就有加成",
+       "HUDPanel.OnTurntable"},
+      {GuideType::Reborn, Pending(GuideType::Reborn).PlayerLevel(20), "重生能换来钻石", "HUDPanel.OnReborn"},
   };
 }
 
@@ -55,11 +67,14 @@ TEST(Tutorial, FromAnEmptyFolderTheStoryAndTheChaptersFollowOneAnother) {
   Playthrough game(SaveWith::Nothing());
   game.RunUntilShowing("StoryPanel", 10);
   game.Tap("StoryPanel.OnSkip");
-  for (const Chapter& chapter : Chapters()) {
+  // The chapters of the first minutes, which come one after another without anything else to do.
+  const std::vector<Chapter> chapters = Chapters();
+  for (const Chapter& chapter : std::span(chapters).first(3)) {
     RunUntilPointing(game, chapter);
     game.Tap(chapter.control);
+    game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
+    UIManager::Instance().HideAllExcept({"HUDPanel", "GuidePanel"});
   }
-  game.RunUntil([] { return IsDone(GuideType::LineUpgrade); }, "the last chapter", 10);
   game.Wait(1);
   EXPECT_FALSE(Service<GlobalVariables>().Get<bool>("guideRunning"));
   EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "the screen is the player's again";
