@@ -44,7 +44,8 @@ TEST_F(GuideTasks, CompareTheSaveAsTheirBoundsSay) {
       {"the castle's upper bound is out", [&] { return castle(1, 3); }, TaskStatus::Failure},
       {"cash is the same", [&] { return dollar(250); }, TaskStatus::Success},
       {"cash is more than asked", [&] { return dollar(100); }, TaskStatus::Failure},
-      {"a hero without a roster entry", [] {
+      {"a hero without a roster entry",
+       [] {
          HeroDebrisCondition task;
          task.heroID = 999;
          return task.OnUpdate();
