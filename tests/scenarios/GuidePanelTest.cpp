@@ -81,6 +81,20 @@ TEST(Tutorial, FromAnEmptyFolderTheStoryAndTheChaptersFollowOneAnother) {
   ForgiveMissingPanels(game);
 }
 
+/// Strokes along the field between the castle and where the monsters come on.
+void Strike(Playthrough& game) { game.Drag({160, 220}, {500, 320}, 0.4); }
+
+TEST(Tutorial, TheFirstMonsterIsFramedUntilItIsStruckDown) {
+  Playthrough game(Pending(GuideType::AttackMonster).Lines(1));
+  RunUntilPointing(game, {GuideType::AttackMonster, {}, "用手指划过它", ""});
+  EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "a swipe may start anywhere, so nothing is shut off";
+  for (int stroke = 0; stroke < 30 && !IsDone(GuideType::AttackMonster); ++stroke) Strike(game);
+  EXPECT_TRUE(IsDone(GuideType::AttackMonster));
+  game.Wait(1);
+  EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore"));
+  ForgiveMissingPanels(game);
+}
+
 TEST(Tutorial, AFallOfTheCastleEndsTheChapterAndHandsTheScreenBack) {
   for (const Chapter& chapter : Chapters()) {
     SCOPED_TRACE(chapter.says);

@@ -57,6 +57,20 @@ TEST(Story, SkippedAtAnyMomentClosesOnceAndRemovesTheMonster) {
   }
 }
 
+TEST(Story, AFallOfTheCastleEndsItAndGivesTheMainScreenItsButtons) {
+  Playthrough game(FirstStart());
+  const Heard stops(MsgType::StoryStop);
+  game.RunUntilShowing("StoryPanel", 10);
+  game.Wait(3);
+  Harness::Set("Main.value", "1000000");
+  Harness::Call("Main.SetBattlefieldHP");
+  game.RunUntilGone("StoryPanel", 10);
+  EXPECT_EQ(stops.count, 1);
+  EXPECT_EQ(PlayerData::Instance().GetStory(), 1);
+  game.RunUntil([&] { return static_cast<bool>(game.FindControl("HUDPanel.OpenStore")); }, "the main buttons", 10);
+  ForgiveMissingPanels(game);
+}
+
 TEST(Story, ClosedBeforeItsEndPlaysAgainAtTheNextStart) {
   Playthrough game(FirstStart());
   game.RunUntilShowing("StoryPanel", 10);

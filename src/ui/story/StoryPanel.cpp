@@ -122,6 +122,11 @@ Sequence StoryPanel::Check(Handle<PlayableDirector> director) {
   Close();
 }
 
+void StoryPanel::OnHide() {
+  // Hidden by a defeat, it could never be shown again: the story ends there, and the main screen gets its buttons.
+  if (!closing) Close();
+}
+
 void StoryPanel::OnSkip() {
   PlayerData& save = PlayerData::Instance();
   save.SetGuides(save.GetGuides() | static_cast<int>(GuideType::AttackMonster));
@@ -136,11 +141,12 @@ void StoryPanel::Close() {
   PlayerData::Instance().SetStory(1);
   if (fightTip) fightTip->SetActive(false);
   if (ani) ani->Play(kExitClip);
+  // An invocation, and not a sequence, so that the panel goes even when a defeat has hidden it.
   const Handle<PlayableDirector> director = current;
-  StartSequenceAfter(kExitSeconds, [this, director] {
-    if (director) Destroy(Handle<Node>(director->GetNode()));
-    DestroySelf();
-  });
+  Invoke(kExitSeconds, Bind(this, [this, director] {
+           if (director) Destroy(Handle<Node>(director->GetNode()));
+           DestroySelf();
+         }));
   SendMsg(MsgType::StoryStop);
   SetCastleOrder(kCastleUsual);
 }

@@ -26,6 +26,7 @@ class StoryPanel : public BaseUI {
 
  private:
   void OnShow(const Args& arg) override;
+  void OnHide() override;
   void Start() override;
 
   void OnStop(Handle<PlayableDirector> director);
