@@ -43,6 +43,9 @@ void RunUntilPointing(Playthrough& game, const Chapter& chapter) {
   game.RunUntil([&] { return game.Sees(chapter.says); }, "the chapter's hint", 30);
 }
 
+/// Strokes along the field between the castle and where the monsters come on.
+void Strike(Playthrough& game) { game.Drag({160, 220}, {500, 320}, 0.4); }
+
 void Topple() {
   Harness::Set("Main.value", "1000000");
   Harness::Call("Main.SetBattlefieldHP");
@@ -63,26 +66,38 @@ TEST(Tutorial, EachChapterPointsAtItsControlAndEndsWithItsTap) {
   }
 }
 
-TEST(Tutorial, FromAnEmptyFolderTheStoryAndTheChaptersFollowOneAnother) {
+TEST(Tutorial, FromAnEmptyFolderDoingOnlyWhatTheScreenPointsAtLeadsThroughTheStoryAndTheFirstChapters) {
   Playthrough game(SaveWith::Nothing());
   game.RunUntilShowing("StoryPanel", 10);
-  game.Tap("StoryPanel.OnSkip");
-  // The chapters of the first minutes, which come one after another without anything else to do.
-  const std::vector<Chapter> chapters = Chapters();
-  for (const Chapter& chapter : std::span(chapters).first(3)) {
-    RunUntilPointing(game, chapter);
-    game.Tap(chapter.control);
-    game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
-    UIManager::Instance().HideAllExcept({"HUDPanel", "GuidePanel"});
+  game.RunUntil([&] { return game.Sees("用手指划过怪物"); }, "the story's fight", 30);
+  while (game.IsShowing("StoryPanel") && game.Sees("用手指划过怪物")) Strike(game);
+  game.RunUntilGone("StoryPanel", 5);
+
+  std::vector<Chapter> chapters = Chapters();
+  chapters.push_back({GuideType::AttackMonster, {}, "用手指划过它", ""});
+  const auto firstMinutes = [&] {
+    return IsDone(GuideType::UnlockLine) && IsDone(GuideType::LineUpgrade) && IsDone(GuideType::CastleUpgrade) &&
+           IsDone(GuideType::AttackMonster);
+  };
+  for (int step = 0; step < 600 && !firstMinutes(); ++step) {
+    const auto shown = std::ranges::find_if(chapters, [&](const Chapter& c) { return game.Sees(c.says); });
+    if (shown == chapters.end()) {
+      game.Wait(0.5);
+    } else if (shown->control.empty()) {
+      Strike(game);
+    } else {
+      game.Tap(shown->control);
+      game.Wait(0.5);
+      // What the button opened, the player looks at and closes.
+      UIManager::Instance().HideAllExcept({"HUDPanel", "GuidePanel"});
+    }
   }
+  EXPECT_TRUE(firstMinutes());
   game.Wait(1);
   EXPECT_FALSE(Service<GlobalVariables>().Get<bool>("guideRunning"));
   EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "the screen is the player's again";
   ForgiveMissingPanels(game);
 }
-
-/// Strokes along the field between the castle and where the monsters come on.
-void Strike(Playthrough& game) { game.Drag({160, 220}, {500, 320}, 0.4); }
 
 TEST(Tutorial, TheFirstMonsterIsFramedUntilItIsStruckDown) {
   Playthrough game(Pending(GuideType::AttackMonster).Lines(1));
