@@ -20,6 +20,18 @@ class ReadingVariables {
   Variables* previous;
 };
 
+/// The kind of a task as the file writes it, which must be a kind of task.
+const TypeInfo& KindOf(const Data& task) {
+  const bool bare = task.IsScalar();
+  if (!bare && !(task.IsMap() && task.Entries().size() == 1)) {
+    task.Fail("a task is written as its kind, or as a map of its kind to its fields");
+  }
+  const std::string& kind = bare ? task.AsText() : task.Entries().front().key;
+  const TypeInfo* type = Types::Find(kind);
+  if (!type || !type->IsA(TypeOf<Task>())) task.Fail(fmt::format("there is no kind of task '{}'", kind));
+  return *type;
+}
+
 }  // namespace
 
 OREHOLD_TYPE(TreeAsset, Asset);
@@ -31,14 +43,8 @@ void TreeAsset::OnLoaded(const Data& document) {
   if (root.IsNull()) document.Fail("a tree needs a root task");
   // Each kind is checked here, so that a misspelt task is found with the content and not when its chapter comes.
   const std::function<void(const Data&)> check = [&](const Data& task) {
-    const bool bare = task.IsScalar();
-    if (!bare && !(task.IsMap() && task.Entries().size() == 1)) {
-      task.Fail("a task is written as its kind, or as a map of its kind to its fields");
-    }
-    const std::string& kind = bare ? task.AsText() : task.Entries().front().key;
-    const TypeInfo* type = Types::Find(kind);
-    if (!type || !type->IsA(TypeOf<Task>())) task.Fail(fmt::format("there is no kind of task '{}'", kind));
-    if (bare || !task.Entries().front().IsMap()) return;
+    KindOf(task);
+    if (task.IsScalar() || !task.Entries().front().IsMap()) return;
     if (const Data* children = task.Entries().front().Find("children")) {
       for (const Data& child : children->Items()) check(child);
     }
@@ -55,14 +61,10 @@ void BehaviorTree::Describe(TypeBuilder<BehaviorTree>& type) {
 
 std::unique_ptr<Task> BehaviorTree::ReadTask(const Data& written, Node& node, Variables& variables) {
   const ReadingVariables reading(variables);
+  const TypeInfo& type = KindOf(written);
   const bool bare = written.IsScalar();
-  if (!bare && !(written.IsMap() && written.Entries().size() == 1)) {
-    written.Fail("a task is written as its kind, or as a map of its kind to its fields");
-  }
   const std::string& kind = bare ? written.AsText() : written.Entries().front().key;
-  const TypeInfo* type = Types::Find(kind);
-  if (!type || !type->IsA(TypeOf<Task>())) written.Fail(fmt::format("there is no kind of task '{}'", kind));
-  std::unique_ptr<Object> made = type->Create();
+  std::unique_ptr<Object> made = type.Create();
   std::unique_ptr<Task> task(static_cast<Task*>(made.release()));
   task->label = kind;
   if (bare) return task;
