@@ -43,12 +43,15 @@ TEST_F(LineCards, ShowWhatIsMissingForAnUnlockUntilItIsThereAndThenOfferThePrice
   EXPECT_EQ(Card(4)->Polled(), ProduceLineUI::Check::Unlock);
 
   const Handle<Button> price = Part(4, "Unlock")->GetComponent<Button>();
+  const Handle<Node> glow = Util::FindChildRecursive(Handle<Node>(price->GetNode()), "Effect");
   Player().SetGold(cfg.unlockGold - 1);
   Step();
   EXPECT_FALSE(price->IsInteractable());
+  EXPECT_FALSE(glow->IsActiveInHierarchy());
   Player().SetGold(cfg.unlockGold);
   Step();
   EXPECT_TRUE(price->IsInteractable());
+  EXPECT_TRUE(glow->IsActiveInHierarchy());
   Card(4)->OnGoldUnlockBtn();
   EXPECT_EQ(Player().GetHighestUnlockLevel(), 4);
 }

@@ -5,18 +5,10 @@
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
 #include "foundation/messages/MsgCenter.h"
-#include "scenarios/Playthrough.h"
+#include "scenarios/Checks.h"
 
 namespace orehold {
 namespace {
-
-/// Takes the errors of what other parts of the game bring and is not all there yet: their panels, and the numbers that
-/// float over a creature that is hit.
-void ForgiveWhatIsMissing(Playthrough& game) {
-  for (const std::string& error : game.TakeErrors())
-    EXPECT_THAT(error,
-                testing::AnyOf(testing::HasSubstr("there is no such template"), testing::HasSubstr("P_FlyWord")));
-}
 
 void Man(int hero, int position) {
   HeroDataManager::Instance().UnLockHero(hero);
@@ -36,7 +28,7 @@ TEST(Defence, AnArcherAndAWarriorHoldTheCastleThroughTheFirstCheckpoint) {
   EXPECT_GT(Time::Now(), 26);
   EXPECT_FALSE(game.Find<Battlefield>().HasFallen());
   EXPECT_GT(PlayerData::Instance().GetPlayerExp(), 0);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 TEST(Defence, WhenTheCastleFallsTheMonstersWalkHomeAndItLiesInRuins) {
@@ -46,7 +38,7 @@ TEST(Defence, WhenTheCastleFallsTheMonstersWalkHomeAndItLiesInRuins) {
   game.RunUntil([] { return CreatureManager::Instance().Count() == 0; }, "the field is empty", 30);
   EXPECT_EQ(PlayerData::Instance().GetCheckpoint(), 1);
   EXPECT_EQ(PlayerData::Instance().GetBattlefieldHP(), 0);
-  ForgiveWhatIsMissing(game);
+  ForgiveMissingPanels(game);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
 #include "ui/buffs/TurntablePanel.h"
+#include "ui/reborn/RebornPanel.h"
 
 namespace orehold {
 namespace {
@@ -112,6 +113,21 @@ TEST(LevelRewards, PayTheGoldOfAReachedLevelOnce) {
   game.RunUntilShowing("UpgradePanel");
   EXPECT_FALSE(game.FindControl("UpgradeItem.OnGetGoldBtn"));
   EXPECT_GE(PlayerData::Instance().GetGold2(), first.generalAward);
+  ForgiveMissingPanels(game);
+}
+
+TEST(Reborn, PaysItsDiamondsOnceHoweverOftenItIsChosen) {
+  Playthrough game(SaveWith().PlayerLevel(20).Lines(2).Diamonds(0));
+  game.Tap("HUDPanel.OnReborn");
+  game.RunUntilShowing("RebornPanel");
+  const int reward = RebornPanel::GetRebornDiamond();
+  ASSERT_GT(reward, 0);
+  game.Tap("RebornPanel.OnReborn");
+  game.Tap("RebornPanel.OnReborn");
+  game.RunUntilGone("RebornPanel", 10);
+  game.Wait(1);
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
   ForgiveMissingPanels(game);
 }
 

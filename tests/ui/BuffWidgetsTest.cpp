@@ -14,10 +14,7 @@ namespace {
 
 class BuffWidgets : public PanelTest {
  protected:
-  BuffWidgets() {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-    screen = Spawn("{size: [1080, 1920], Canvas: {}}");
-  }
+  BuffWidgets() { screen = Spawn("{size: [1080, 1920], Canvas: {}}"); }
 
   Handle<Node> Place(std::string_view widget) {
     const Handle<Node> made = Build(widget, screen);
@@ -36,7 +33,7 @@ TEST_F(BuffWidgets, OpensTheBarsSlotsWithTheCastle) {
   const Handle<Node> bar = Place("Widgets/ActiveSkillHandle");
   const auto& items = bar->GetComponent<ActiveSkillHandle>()->Items();
   for (const auto& item : items) EXPECT_FALSE(item.unlock) << item.id;
-  EXPECT_EQ(TextOf(bar, "Rage/Locked/Level"), fmt::format("城堡 {}", items[0].cfg->unlockLV));
+  EXPECT_EQ(TextOf(bar, "Rage/Locked/Level/Text"), fmt::format("城堡 {}", items[0].cfg->unlockLV));
 
   Player().SetBattlefieldLevel(items[1].cfg->unlockLV);
   SendMsg(MsgType::BattlefieldUpgrade);

@@ -10,9 +10,7 @@ namespace {
 
 class HeroDetail : public PanelTest {
  protected:
-  HeroDetail() {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-  }
+  HeroDetail() {}
 
   static HeroData& Hero(int id) { return *HeroDataManager::Instance().GetHero(id); }
   static const HeroConfig& ConfigOf(int id) { return GameDataHelp::Instance().GetHeroConfig(id); }

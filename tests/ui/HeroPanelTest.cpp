@@ -12,9 +12,7 @@ namespace {
 
 class Roster : public PanelTest {
  protected:
-  Roster() {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-  }
+  Roster() {}
 
   static HeroData& Hero(int id) { return *HeroDataManager::Instance().GetHero(id); }
   static const HeroConfig& ConfigOf(int id) { return GameDataHelp::Instance().GetHeroConfig(id); }

@@ -16,9 +16,7 @@ using testing::ElementsAre;
 
 class Reborn : public PanelTest {
  protected:
-  Reborn() {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-  }
+  Reborn() {}
 
   static void Progress(int castle, int level, std::vector<int> lines, int reborns) {
     Player().SetBattlefieldLevel(castle);

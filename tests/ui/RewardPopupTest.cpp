@@ -172,9 +172,7 @@ TEST_F(RewardPopups, DoublesASingleRewardWithAVideoAndReportsTheMultiple) {
 
 class UnfinishedVideos : public RewardPopups {
  protected:
-  UnfinishedVideos() : RewardPopups(AdOutcome::Skip) {
-    Provide("UI/Toast", "{anchor: fill, Toast: {tip: Tip}, children: {Tip: {active: false, ToastTip: {}, Text: {}}}}");
-  }
+  UnfinishedVideos() : RewardPopups(AdOutcome::Skip) {}
 };
 
 TEST_F(UnfinishedVideos, LeaveTheBonusBallWaitingWithATip) {

@@ -225,7 +225,12 @@ void ProduceLineUI::Update() {
   switch (uiCheck) {
     case Check::Unlock: {
       const ProduceLineCfg& cfg = GameDataHelp::Instance().GetLineConfig(lineID);
-      if (cfg.unlockGold > 0) unlockGoldBtn->SetInteractable(cfg.unlockGold <= player.GetGold2());
+      if (cfg.unlockGold > 0) {
+        const bool affordable = cfg.unlockGold <= player.GetGold2();
+        unlockGoldBtn->SetInteractable(affordable);
+        // The glow invites a tap, so it goes out with the button; over a greyed face it would only blank the price.
+        ShowUnlockGlow(affordable);
+      }
       if (cfg.unlockDiamod > 0) unlockDiamondBtn->SetInteractable(CheckContion::Diamond() >= cfg.unlockDiamod);
       unlockADBtn->SetInteractable(CheckContion::UnlockAD());
       break;
@@ -310,9 +315,8 @@ void ProduceLineUI::OnReviveBtn() {
 void ProduceLineUI::CheckUnlockBtn() {
   const ProduceLineCfg& cfg = GameDataHelp::Instance().GetLineConfig(lineID);
   const bool affordable = PlayerData::Instance().GetGold2() >= cfg.unlockGold;
-  if (!unlockGoldBtnEffect) unlockGoldBtnEffect = unlockGoldBtn->GetNode().Find("Effect");
   unlockGoldBtn->SetInteractable(affordable);
-  if (unlockGoldBtnEffect) unlockGoldBtnEffect->SetActive(affordable);
+  ShowUnlockGlow(affordable);
   unlockADBtn->SetInteractable(AD::Instance().CanVideoAd(kUnlockVideo));
 }
 
@@ -324,6 +328,11 @@ void ProduceLineUI::PlayEffect() {
 
 void ProduceLineUI::PlayUnlockEffect() {
   EffectHelp::Instance().PlayEffect(kUnlockEffect, GetNode().Position() - Vec3(0, 0, 1), 2);
+}
+
+void ProduceLineUI::ShowUnlockGlow(bool shown) {
+  if (!unlockGoldBtnEffect) unlockGoldBtnEffect = unlockGoldBtn->GetNode().Find("Effect");
+  if (unlockGoldBtnEffect && unlockGoldBtnEffect->IsActive() != shown) unlockGoldBtnEffect->SetActive(shown);
 }
 
 }  // namespace orehold

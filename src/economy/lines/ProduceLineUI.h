@@ -44,6 +44,7 @@ class ProduceLineUI : public Component {
   void OnUpgradeVideo(bool watched);
   void PlayEffect();
   void PlayUnlockEffect();
+  void ShowUnlockGlow(bool shown);
   static void SetShown(Handle<Button> button, bool shown);
   void ShowAdTip(int watched, int needed);
 

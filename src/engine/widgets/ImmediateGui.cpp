@@ -21,6 +21,8 @@ constexpr float kBaseline = 0.86f;
 constexpr float kButtonHeight = 28;
 constexpr float kPadding = 8;
 constexpr float kSpacing = 4;
+/// Keeps a label's letters off the edges of its row.
+constexpr float kTextInset = 4;
 /// Two presses this close in time and place make a double click.
 constexpr double kDoubleClickSeconds = 0.4;
 constexpr float kDoubleClickUnits = 24;
@@ -177,13 +179,14 @@ void Label(std::string_view text) {
   Frame& frame = Current();
   TextLayout layout;
   layout.Read(text, Font::Body);
-  const float width = std::max(frame.Available(), kFontSize);
-  layout.Break(width / kFontSize);
+  const float width = std::max(frame.Available(), kFontSize + 2 * kTextInset);
+  layout.Break((width - 2 * kTextInset) / kFontSize);
   const float height = static_cast<float>(std::max<std::size_t>(layout.lines.size(), 1)) * kLineHeight * kFontSize;
   const Rect box = frame.Absolute(frame.Place({width, height}));
   if (!frame.list || frame.event.type != GuiEvent::Type::Repaint) return;
   if (!frame.views.empty() && !frame.views.back().rect.Overlaps(box)) return;
-  DrawText(*frame.list, layout, box, frame.color, false);
+  const Rect inset{box.x + kTextInset, box.y, box.width - 2 * kTextInset, box.height};
+  DrawText(*frame.list, layout, inset, frame.color, false);
 }
 
 void Space(float units) {

@@ -143,9 +143,16 @@ void UIBuffs::Attributs() {
 void UIBuffs::Fill(Node& row, int id, int level) const {
   const RebornConfig* record = GameDataHelp::Instance().GetRebornConfig(id);
   if (!record || level < 1) return;
-  row.GetComponentInChildren<Image>(Include::Inactive)->sprite = Resources::Load<Sprite>(record->icon);
+  // The row's own ground is neither: the picture and the value are below it.
+  Handle<Image> image;
+  Handle<Text> text;
+  for (const auto& child : row.Children()) {
+    if (!image) image = child->GetComponentInChildren<Image>(Include::Inactive);
+    if (!text) text = child->GetComponentInChildren<Text>(Include::Inactive);
+  }
   const float value = static_cast<float>(record->attribute.at(static_cast<std::size_t>(level - 1))) / 100;
-  row.GetComponentInChildren<Text>(Include::Inactive)->SetText(fmt::format("{}%", value));
+  if (image) image->sprite = Resources::Load<Sprite>(record->icon);
+  if (text) text->SetText(fmt::format("{}%", value));
 }
 
 void UIBuffs::Test() { SendMsg(MsgType::BuffEvent, {1}); }

@@ -16,7 +16,6 @@
 #include "foundation/effects/EffectHelp.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
-#include "foundation/utilities/NumberConvert.h"
 #include "platform/ads/ADButton.h"
 #include "ui/system/Toast.h"
 
@@ -34,7 +33,6 @@ void ShowOnly(int shown, std::span<const Handle<Node>> nodes) {
 OREHOLD_TYPE(CastleItem, Component);
 OREHOLD_TYPE(CastlePanel, BaseUI);
 OREHOLD_ENUM(HeroPosChooseType, Unlock, Use, Lock);
-OREHOLD_ENUM(CastlePanel::UpgradeType, Gold, Diamond, AD, None);
 
 void CastleItem::Describe(TypeBuilder<CastleItem>& type) {
   type.Field("unlock", &CastleItem::unlock)
@@ -183,47 +181,31 @@ void CastlePanel::Refresh() {
   }
 }
 
+UpgradeOffer CastlePanel::Offer() const {
+  return {upgradeGoldBtn, upgradeGoldInfo, upgradeDiamondBtn, upgradeDiamondInfo, upgradeAdBtn};
+}
+
 void CastlePanel::RefreshUpgradeBtn(const BattlefieldCfg& cfg, int curLv, int maxLv) {
   upgradeType = UpgradeType::None;
   const Handle<Node> info = upgradeLineUnlockInfo->GetNode().Parent();
   const auto showInfo = [&](std::string text) {
     upgradeLineUnlockInfo->SetText(text);
     info->SetActive(true);
-    upgradeGoldBtn->GetNode().SetActive(false);
-    upgradeDiamondBtn->GetNode().SetActive(false);
-    upgradeAdBtn->GetNode().SetActive(false);
+    Offer().Hide();
   };
   if (curLv >= maxLv) return showInfo("最大等级");
   if (cfg.unlockLine > 0 && PlayerData::Instance().GetHighestUnlockLevel() < cfg.unlockLine) {
     return showInfo(fmt::format("解锁第{}层", cfg.unlockLine));
   }
   info->SetActive(false);
-  upgradeGoldBtn->GetNode().SetActive(cfg.upgradeGold > 0);
-  if (cfg.upgradeGold > 0) {
-    upgradeGoldBtn->SetInteractable(false);
-    upgradeGoldInfo->SetText(NumberConvert::ConvertNumberToUnit(cfg.upgradeGold));
-    upgradeType = UpgradeType::Gold;
-  }
-  upgradeDiamondBtn->GetNode().SetActive(cfg.upgradeDiamod > 0);
-  if (cfg.upgradeDiamod > 0) {
-    upgradeDiamondBtn->SetInteractable(false);
-    upgradeDiamondInfo->SetText(std::to_string(cfg.upgradeDiamod));
-    upgradeType = UpgradeType::Diamond;
-  }
-  upgradeAdBtn->GetNode().SetActive(cfg.upgradeAd > 0);
-  if (cfg.upgradeAd > 0) {
-    upgradeAdBtn->onPlayed = Bind(this, &CastlePanel::OnAdUpgradeBtn);
-    upgradeType = UpgradeType::AD;
-  } else {
-    upgradeAdBtn->onPlayed = nullptr;
-  }
+  upgradeType =
+      Offer().Show(cfg.upgradeGold, cfg.upgradeDiamod, cfg.upgradeAd, Bind(this, &CastlePanel::OnAdUpgradeBtn));
 }
 
 void CastlePanel::Update() {
-  PlayerData& player = PlayerData::Instance();
-  const BattlefieldCfg& cfg = GameDataHelp::Instance().GetBattlefieldModelConfig(player.GetBattlefieldLevel());
-  if (upgradeType == UpgradeType::Diamond) upgradeDiamondBtn->SetInteractable(player.GetDiamond() >= cfg.upgradeDiamod);
-  if (upgradeType == UpgradeType::Gold) upgradeGoldBtn->SetInteractable(cfg.upgradeGold <= player.GetGold2());
+  const BattlefieldCfg& cfg =
+      GameDataHelp::Instance().GetBattlefieldModelConfig(PlayerData::Instance().GetBattlefieldLevel());
+  Offer().Follow(upgradeType, cfg.upgradeGold, cfg.upgradeDiamod);
 }
 
 void CastlePanel::OnAdUpgradeBtn(bool ret) {

@@ -6,6 +6,7 @@
 #include "foundation/messages/Args.h"
 #include "foundation/messages/MsgType.h"
 #include "foundation/panels/BaseUI.h"
+#include "ui/castle/UpgradeOffer.h"
 
 namespace orehold {
 
@@ -52,8 +53,7 @@ class CastleItem : public Component {
 /// The castle: its level and look, the upgrade, and who stands on each position.
 class CastlePanel : public BaseUI {
  public:
-  /// The button whose price the frame update watches.
-  enum class UpgradeType { Gold = 0, Diamond = 1, AD = 2, None = 3 };
+  using UpgradeType = UpgradeOffer::Kind;
 
   static void Describe(TypeBuilder<CastlePanel>& type);
 
@@ -68,6 +68,7 @@ class CastlePanel : public BaseUI {
   void Update() override;
 
   void RefreshUpgradeBtn(const BattlefieldCfg& cfg, int curLv, int maxLv);
+  UpgradeOffer Offer() const;
   void OnAdUpgradeBtn(bool ret);
   void OnUp(UpgradeType type);
   void OnChooseHero() { Refresh(); }

@@ -49,6 +49,9 @@ void HeroChooseItem::Init(int id, Handle<HeroChoosePanel> panel, const HeroConfi
   type->sprite = Resources::Load<Sprite>(cfg.flagIcon);
   icon->sprite = Resources::Load<Sprite>(cfg.icon.at(static_cast<std::size_t>(Entry(id).star - 1)));
   for (std::size_t i = 0; i < qualitys.size(); ++i) qualitys[i]->SetActive(static_cast<int>(i) == quality - 1);
+  // A reused row may have shown another hero's stars, and a dead hero's row shows them too.
+  const int star = Entry(id).star;
+  for (std::size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < star);
 }
 
 void HeroChooseItem::Refresh(HeroType positionType, int pos) {

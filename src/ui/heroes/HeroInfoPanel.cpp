@@ -17,7 +17,6 @@
 #include "foundation/effects/EffectHelp.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/pools/ResourcesBuilder.h"
-#include "foundation/utilities/NumberConvert.h"
 #include "foundation/utilities/Util.h"
 #include "platform/ads/ADButton.h"
 #include "ui/rewards/PanelArgs.h"
@@ -41,7 +40,6 @@ int SortKey(const HeroInfoPanel::Info& info) {
 }  // namespace
 
 OREHOLD_TYPE(HeroInfoPanel, BaseUI);
-OREHOLD_ENUM(HeroInfoPanel::UpgradeType, Gold, Diamond, AD, None);
 
 void HeroInfoPanel::Describe(TypeBuilder<HeroInfoPanel>& type) {
   type.Field("hero_show_parent", &HeroInfoPanel::hero_show_parent)
@@ -232,37 +230,19 @@ void HeroInfoPanel::Refresh() {
   }
 }
 
+UpgradeOffer HeroInfoPanel::Offer() const {
+  return {upgradeGoldBtn, upgradeGoldInfo, upgradeDiamondBtn, upgradeDiamondInfo, upgradeAdBtn};
+}
+
 void HeroInfoPanel::RefreshUpgradeBtn(const GrowthConfig& g, int curLv, int limitLv, int maxLv) {
   upgradeType = UpgradeType::None;
   const Handle<Node> info = upgradeLineUnlockInfo->GetNode().Parent();
-  const auto hideButtons = [&] {
-    upgradeGoldBtn->GetNode().SetActive(false);
-    upgradeDiamondBtn->GetNode().SetActive(false);
-    upgradeAdBtn->GetNode().SetActive(false);
-  };
   if (curLv < limitLv) {
     if (g.unlockLine <= 0 || PlayerData::Instance().GetHighestUnlockLevel() >= g.unlockLine) {
       starUnlockInfo->SetActive(false);
       info->SetActive(false);
-      upgradeGoldBtn->GetNode().SetActive(g.upgradeGold > 0);
-      if (g.upgradeGold > 0) {
-        upgradeGoldBtn->SetInteractable(false);
-        upgradeGoldInfo->SetText(NumberConvert::ConvertNumberToUnit(g.upgradeGold));
-        upgradeType = UpgradeType::Gold;
-      }
-      upgradeDiamondBtn->GetNode().SetActive(g.upgradeDiamod > 0);
-      if (g.upgradeDiamod > 0) {
-        upgradeDiamondBtn->SetInteractable(false);
-        upgradeDiamondInfo->SetText(std::to_string(g.upgradeDiamod));
-        upgradeType = UpgradeType::Diamond;
-      }
-      upgradeAdBtn->GetNode().SetActive(g.upgradeAd > 0);
-      if (g.upgradeAd > 0) {
-        upgradeAdBtn->onPlayed = Bind(this, &HeroInfoPanel::OnAdUpgradeBtn);
-        upgradeType = UpgradeType::AD;
-      } else {
-        upgradeAdBtn->onPlayed = nullptr;
-      }
+      upgradeType =
+          Offer().Show(g.upgradeGold, g.upgradeDiamod, g.upgradeAd, Bind(this, &HeroInfoPanel::OnAdUpgradeBtn));
       return;
     }
     upgradeLineUnlockInfo->SetText(fmt::format("解锁第{}层", g.unlockLine));
@@ -276,17 +256,15 @@ void HeroInfoPanel::RefreshUpgradeBtn(const GrowthConfig& g, int curLv, int limi
     upgradeLineUnlockInfo->SetText("最大等级");
     info->SetActive(true);
   }
-  hideButtons();
+  Offer().Hide();
 }
 
 void HeroInfoPanel::Update() {
   if (!h) return;
-  PlayerData& player = PlayerData::Instance();
-  if (star_up_obj->IsActive()) up_star_btn->SetInteractable(player.GetDiamond() >= costDiamod);
-  const GrowthConfig* g = hc->growthConfig.RowOrNull(h->hero_level);
-  if (!g) return;
-  if (upgradeType == UpgradeType::Diamond) upgradeDiamondBtn->SetInteractable(player.GetDiamond() >= g->upgradeDiamod);
-  if (upgradeType == UpgradeType::Gold) upgradeGoldBtn->SetInteractable(g->upgradeGold <= player.GetGold2());
+  if (star_up_obj->IsActive()) up_star_btn->SetInteractable(PlayerData::Instance().GetDiamond() >= costDiamod);
+  if (const GrowthConfig* g = hc->growthConfig.RowOrNull(h->hero_level)) {
+    Offer().Follow(upgradeType, g->upgradeGold, g->upgradeDiamod);
+  }
 }
 
 void HeroInfoPanel::OnAdUpgradeBtn(bool ret) {

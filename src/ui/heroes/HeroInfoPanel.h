@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/panels/BaseUI.h"
+#include "ui/castle/UpgradeOffer.h"
 
 namespace orehold {
 
@@ -20,8 +21,7 @@ struct HeroData;
 /// roster in both directions.
 class HeroInfoPanel : public BaseUI {
  public:
-  /// The level-up button whose price the frame update watches.
-  enum class UpgradeType { Gold = 0, Diamond = 1, AD = 2, None = 3 };
+  using UpgradeType = UpgradeOffer::Kind;
 
   /// A hero of the roster order.
   struct Info {
@@ -51,6 +51,7 @@ class HeroInfoPanel : public BaseUI {
   void InitData();
   void Refresh();
   void RefreshUpgradeBtn(const GrowthConfig& g, int curLv, int limitLv, int maxLv);
+  UpgradeOffer Offer() const;
   void OnAdUpgradeBtn(bool ret);
   void OnUp(UpgradeType type);
   void Step(int by);

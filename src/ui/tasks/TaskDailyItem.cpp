@@ -50,6 +50,20 @@ void TaskDailyItem::Refresh() {
   if (!data) return;
   const int target = data->Cfg().num.at(static_cast<std::size_t>(Stage()));
   all->SetText(fmt::format("{} / {}", std::min(data->TaskCount(), target), target));
+  ShowState();
+}
+
+void TaskDailyItem::RefreshAchievement() {
+  if (!data) return;
+  const TaskConfig& cfg = data->Cfg();
+  diamond->SetText(std::to_string(cfg.reward_num.at(0)));
+  des->SetText(fmt::format(fmt::runtime(cfg.tips), cfg.num.at(0)));
+  all->SetText(fmt::format("{} / {}", data->TaskCount(), cfg.num.at(0)));
+  ShowState();
+}
+
+/// The button and the marks, which follow the task and not the stage shown.
+void TaskDailyItem::ShowState() {
   const bool claimable = data->CanComplate();
   btn->SetInteractable(claimable);
   showAD = data->TaskType() == TaskType::DiamodAD && !claimable;

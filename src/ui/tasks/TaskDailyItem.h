@@ -18,12 +18,15 @@ class TaskDailyItem : public Component {
   void Init(Handle<TaskPanel> panel, const TaskManager::RuntimeTaskData& task);
   /// Shows the task's count and state again.
   void Refresh();
+  /// Shows an achievement by its first stage, whatever stage it has reached.
+  void RefreshAchievement();
   void OnTaskComplete();
 
   int TaskId() const { return data ? data->ID() : 0; }
 
  private:
   void Update() override;
+  void ShowState();
   void OnAD();
   void OnADResult(bool ret);
   void SubmitTask();

@@ -25,6 +25,7 @@ void TaskPanel::Describe(TypeBuilder<TaskPanel>& type) {
       .Field("achievement_btn", &TaskPanel::achievement_btn)
       .Field("daily_red_point", &TaskPanel::daily_red_point)
       .Field("achievement_red_point", &TaskPanel::achievement_red_point)
+      .Method("Init", &TaskPanel::Init)
       .Method("OnDaily", &TaskPanel::OnDaily)
       .Method("OnAchievenment", &TaskPanel::OnAchievenment);
 }
@@ -43,7 +44,9 @@ void TaskPanel::OnEnable() {
 
 void TaskPanel::OnDisable() { RemoveObservers(this); }
 
-void TaskPanel::OnShow(const Args&) {
+void TaskPanel::OnShow(const Args&) { Init(); }
+
+void TaskPanel::Init() {
   tasktag = TaskState::Daily;
   Refresh();
 }

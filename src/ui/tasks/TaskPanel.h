@@ -16,6 +16,8 @@ class TaskPanel : public BaseUI {
  public:
   static void Describe(TypeBuilder<TaskPanel>& type);
 
+  /// Opens today's tasks, as a showing does.
+  void Init();
   void OnDaily() { Open(TaskState::Daily); }
   void OnAchievenment() { Open(TaskState::Achievement); }
 
