@@ -51,5 +51,19 @@ TEST(RebornSound, SwellsOnceAsTimeTurnsBack) {
   ForgiveMissingPanels(game);
 }
 
+TEST(RefusalSound, EachTipOfWhatCannotBeDoneYetIsHeardOnce) {
+  Playthrough game(SaveWith().PlayerLevel(3));
+  game.RunUntilShowing("HUDPanel");
+  EXPECT_TRUE(Voices(game, "Denied").empty());
+  game.Tap("HUDPanel.OnTurntable");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees("角色等级达到15级解锁"));
+  EXPECT_EQ(Voices(game, "Denied").size(), 1U);
+  game.Tap("HUDPanel.OnTurntable");
+  game.Wait(0.5);
+  EXPECT_EQ(Voices(game, "Denied").size(), 2U);
+  ForgiveMissingPanels(game);
+}
+
 }  // namespace
 }  // namespace orehold
