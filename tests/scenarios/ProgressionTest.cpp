@@ -28,6 +28,10 @@ TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
   const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
   EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff));
   EXPECT_FALSE(game.FindControl("TurntablePanel.OnClickedRotate")) << "one free spin a day";
+
+  game.Restart();
+  EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff)) << "the wheel's buff is kept";
+  EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
   ForgiveMissingPanels(game);
 }
 

@@ -1,0 +1,139 @@
+#include "battle/buffs/BuffControl.h"
+#include "battle/castle/Battlefield.h"
+#include "battle/world/GameWorld.h"
+#include "data/config/BattleRecords.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/RewardRecords.h"
+#include "data/save/HeroDataManager.h"
+#include "data/save/PlayerData.h"
+#include "foundation/audio/AudioManager.h"
+#include "scenarios/Checks.h"
+
+namespace orehold {
+namespace {
+
+constexpr int kRage = 3;
+
+/// The game makes these anew on a restart.
+PlayerData& Save() { return PlayerData::Instance(); }
+const AudioManager& Audio() { return AudioManager::Instance(); }
+
+bool CastleHas(int buff) { return GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff); }
+
+TEST(CastleUpgrade, PaysItsGoldOnceOpensTheFirstBuffSlotAndKeepsTheLevel) {
+  Playthrough game(SaveWith().CastleLevel(1).Gold("100000").Diamonds(100).Lines(1));
+  const double price = ConfigMgr::Instance().RequireConfig<BattlefieldCfg>(1).upgradeGold;
+  const ItemConfig& rage = GameDataHelp::Instance().GetItemConfig(kRage);
+  ASSERT_EQ(rage.unlockLV, 2);
+  // The tables are read anew on a restart.
+  const int rageBuff = rage.value;
+  const int ragePrice = rage.diamond;
+  EXPECT_EQ(game.TextAt("Rage/Locked/Level/Text"), "城堡 2");
+  const double gold = Save().GetGold2();
+
+  game.Tap("HUDPanel.OnUpSkill");
+  game.RunUntilShowing("CastlePanel");
+  game.Tap("CastlePanel.OnGoldUpgradeBtn");
+  game.Step();
+  EXPECT_EQ(Save().GetBattlefieldLevel(), 2);
+  EXPECT_DOUBLE_EQ(Save().GetGold2(), gold - price);
+  EXPECT_EQ(game.TextAt("CastlePanel/Top/Level"), "LV:2");
+  game.Tap("BaseUI.Hide", "CastlePanel");
+  game.RunUntilGone("CastlePanel");
+
+  // The castle's new level opens the rage slot, sold for diamonds while none are in stock.
+  game.Tap("Rage", "BuffBar");
+  game.Step();
+  EXPECT_EQ(Save().GetDiamond(), 100 - ragePrice);
+  EXPECT_TRUE(CastleHas(rageBuff));
+  EXPECT_FALSE(game.FindControl("Rage", "BuffBar")) << "the slot waits while its buff runs";
+
+  game.Restart();
+  EXPECT_EQ(Save().GetBattlefieldLevel(), 2);
+  EXPECT_EQ(Save().GetDiamond(), 100 - ragePrice);
+  EXPECT_FALSE(CastleHas(rageBuff)) << "a battle buff ends with the run";
+  EXPECT_TRUE(game.FindControl("Rage", "BuffBar")) << "and its slot is offered again";
+  ForgiveMissingPanels(game);
+}
+
+TEST(RebornBuff, IsBoughtOnceForItsDiamondsAndKeptAfterARestart) {
+  Playthrough game(SaveWith().PlayerLevel(20).Lines(1).Diamonds(100));
+  game.Tap("HUDPanel.OnReborn");
+  game.RunUntilShowing("RebornPanel");
+  game.Tap("RebornItem.OnClick");
+  game.RunUntilShowing("RebornTipsPanel");
+  const auto bought = [&] {
+    for (const RebornConfig& buff : GameDataHelp::Instance().GameConfig().rebornConfig) {
+      if (Save().GetRebornLevel(buff.id) > 0) return &buff;
+    }
+    return static_cast<const RebornConfig*>(nullptr);
+  };
+  ASSERT_EQ(bought(), nullptr);
+  game.Tap("RebornTipsPanel.OnClick");
+  game.Step();
+  const RebornConfig* buff = bought();
+  ASSERT_NE(buff, nullptr);
+  const int id = buff->id;
+  const int price = buff->diamond.at(0);
+  EXPECT_EQ(Save().GetRebornLevel(id), 1);
+  EXPECT_EQ(Save().GetDiamond(), 100 - price);
+
+  game.Restart();
+  EXPECT_EQ(Save().GetRebornLevel(id), 1);
+  EXPECT_EQ(Save().GetDiamond(), 100 - price);
+  ForgiveMissingPanels(game);
+}
+
+TEST(LimitedChest, PaysItsContentsOnceWhenItsTimeHasCome) {
+  // Earned at the turn of the century, so long ready.
+  Playthrough game(SaveWith().Int("key_pass_chest_time", 1).Diamonds(0).Lines(1));
+  const auto fragments = [] {
+    int sum = 0;
+    for (const HeroData& hero : HeroDataManager::Instance().LoadHeroList())
+      sum += hero.unlock_debris + hero.star_debris;
+    return sum;
+  };
+  game.Tap("HUDPanel.OpenLimitedBoxPanel");
+  game.RunUntilShowing("LimitedBoxPanel");
+  EXPECT_TRUE(game.Sees("可领取"));
+  game.Tap("LimitedBoxPanel.OnGetBtn");
+  game.RunUntilGone("LimitedBoxPanel", 5);
+  // Both chests hold 40 diamonds and 8 + 5 + 3 fragments.
+  EXPECT_EQ(Save().GetDiamond(), 40);
+  EXPECT_EQ(fragments(), 16);
+  EXPECT_EQ(Save().GetPassChestTime(), -1);
+  game.Wait(2);
+  EXPECT_FALSE(game.FindControl("HUDPanel.OpenLimitedBoxPanel")) << "the chest is gone";
+
+  game.Restart();
+  game.Wait(2);
+  EXPECT_FALSE(game.FindControl("HUDPanel.OpenLimitedBoxPanel"));
+  EXPECT_EQ(Save().GetDiamond(), 40);
+  ForgiveMissingPanels(game);
+}
+
+TEST(Settings, SoundAndMusicSwitchedOffStayOffAfterARestart) {
+  Playthrough game;
+  ASSERT_GT(Audio().EffectVolume(), 0);
+  game.Tap("HUDPanel.OnSetting");
+  game.RunUntilShowing("SettingPanel");
+  game.Tap("SettingPanel.SoundSwtich");
+  game.Tap("SettingPanel.MiuscSwtich");
+  game.Step();
+  EXPECT_EQ(Audio().EffectVolume(), 0);
+  EXPECT_EQ(Audio().BackgroundVolme(), 0);
+
+  game.Restart();
+  EXPECT_EQ(Audio().EffectVolume(), 0);
+  EXPECT_EQ(Audio().BackgroundVolme(), 0);
+  game.Tap("HUDPanel.OnSetting");
+  game.RunUntilShowing("SettingPanel");
+  game.Tap("SettingPanel.SoundSwtich");
+  game.Step();
+  EXPECT_GT(Audio().EffectVolume(), 0) << "the switch shows off, so one tap turns it on";
+  ForgiveMissingPanels(game);
+}
+
+}  // namespace
+}  // namespace orehold
