@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/buffs/BaseBuff.h"
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
@@ -56,6 +58,22 @@ TEST(SignIn, PaysTheDayOnceHoweverOftenItIsOpened) {
   ForgiveMissingPanels(game);
 }
 
+TEST(SignIn, IsNotOfferedAgainWhenTakenWhileAPassIsCelebrated) {
+  Playthrough game(SaveWith().Int("key_sign_flag", 0).Int("key_sign_num", 1).Checkpoint(3).Diamonds(0));
+  game.RunUntilShowing("SignPanel");
+  // The pass sets its reminder while the day is still open.
+  SendMsg(MsgType::PassLevel);
+  game.Tap("SignPanel.OnGetReward");
+  game.RunUntilShowing("GetPanel");
+  game.Tap("BaseUI.Hide", "GetPanel");
+  game.Tap("SignPanel.Close");
+  game.RunUntilGone("SignPanel");
+  game.Wait(4);
+  EXPECT_FALSE(game.IsShowing("SignPanel"));
+  EXPECT_EQ(Diamonds(), ConfigMgr::Instance().RequireConfig<DayRewardConfig>(2).num);
+  ForgiveMissingPanels(game);
+}
+
 TEST(Shop, SellsADiamondPackForThreeVideosThreeTimesADay) {
   Playthrough game(SaveWith().Diamonds(0));
   game.Tap("HUDPanel.OpenStore");
@@ -97,6 +115,32 @@ TEST(TaskBook, PaysAFinishedTaskOnceThroughItsRow) {
   game.RunUntilShowing("TaskPanel");
   EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel"));
   EXPECT_EQ(Diamonds(), reward);
+  ForgiveMissingPanels(game);
+}
+
+TEST(TaskBook, CountsEachVideoOfTheVideoTaskAndThenPaysItThroughTheSameRow) {
+  constexpr int kVideoTask = 8;
+  Playthrough game(SaveWith()
+                       .Raw("DailyTask", "TaskData[]",
+                            fmt::format(R"([{{"id": {}, "task_count": 0, "completeNum": 0}}])", kVideoTask))
+                       .Diamonds(0));
+  const TaskConfig& task = ConfigMgr::Instance().RequireConfig<TaskConfig>(kVideoTask);
+  ASSERT_EQ(task.num.at(0), 2);
+  const int reward = task.reward_num.at(0);
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  EXPECT_TRUE(game.Sees("观看广告"));
+  for (int video = 0; video < 2; ++video) {
+    game.WatchVideo("TaskDailyItem.OnTaskComplete", "TaskPanel");
+    // The placement's slot rests after each video.
+    game.Wait(11);
+  }
+  EXPECT_TRUE(game.Sees("2 / 2"));
+  EXPECT_EQ(Diamonds(), 0) << "watching pays nothing by itself";
+  game.Tap("TaskDailyItem.OnTaskComplete", "TaskPanel");
+  game.Step();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel"));
   ForgiveMissingPanels(game);
 }
 
