@@ -7,6 +7,7 @@
 #include "data/config/RewardRecords.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
+#include "engine/drawing/Screen.h"
 #include "foundation/audio/AudioManager.h"
 #include "scenarios/Checks.h"
 
@@ -54,6 +55,32 @@ TEST(CastleUpgrade, PaysItsGoldOnceOpensTheFirstBuffSlotAndKeepsTheLevel) {
   EXPECT_EQ(Save().GetDiamond(), 100 - ragePrice);
   EXPECT_FALSE(CastleHas(rageBuff)) << "a battle buff ends with the run";
   EXPECT_TRUE(game.FindControl("Rage", "BuffBar")) << "and its slot is offered again";
+  ForgiveMissingPanels(game);
+}
+
+TEST(BuffBar, ExplainsASlotOnALongPressAndSellsItOnlyOnATap) {
+  Playthrough game(SaveWith().CastleLevel(2).Diamonds(100).Lines(1));
+  const int price = GameDataHelp::Instance().GetItemConfig(kRage).diamond;
+  const std::optional<ScreenView::Control> slot = game.FindControl("Rage", "BuffBar");
+  ASSERT_TRUE(slot);
+  const Vec2 at = slot->rect.Center();
+  game.Drag(at, at, 1);
+  EXPECT_EQ(Save().GetDiamond(), 100 - price) << "a press too short for the tip is a tap";
+  game.Wait(40);
+
+  // A finger held for three seconds, past the two that bring the tip.
+  bool explained = false;
+  game.RunUntil([&] { return game.FindControl("Rage", "BuffBar").has_value(); }, "the slot to be ready", 10);
+  game.host.Send({InputEvent::Kind::PointerDown, Screen::FlipY(at)});
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Step();
+    explained = explained || game.Sees("全军攻击力大增");
+  }
+  game.host.Send({InputEvent::Kind::PointerUp, Screen::FlipY(at)});
+  game.Step(2);
+  EXPECT_TRUE(explained);
+  EXPECT_FALSE(game.Sees("全军攻击力大增")) << "the tip goes with the finger";
+  EXPECT_EQ(Save().GetDiamond(), 100 - price) << "reading the tip buys nothing";
   ForgiveMissingPanels(game);
 }
 
