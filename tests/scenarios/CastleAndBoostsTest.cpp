@@ -7,6 +7,7 @@
 #include "data/config/RewardRecords.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
+#include "economy/bonus/HotBall.h"
 #include "engine/drawing/Screen.h"
 #include "foundation/audio/AudioManager.h"
 #include "scenarios/Checks.h"
@@ -137,6 +138,25 @@ TEST(LimitedChest, PaysItsContentsOnceWhenItsTimeHasCome) {
   game.Wait(2);
   EXPECT_FALSE(game.FindControl("HUDPanel.OpenLimitedBoxPanel"));
   EXPECT_EQ(Save().GetDiamond(), 40);
+  ForgiveMissingPanels(game);
+}
+
+TEST(BonusBall, PaysTheDiamondsItShowsOnceTheVideoIsWatched) {
+  Playthrough game(SaveWith().Lines(1).Diamonds(0));
+  const HotBall& ball = game.Find<HotBall>();
+  game.RunUntil([&] { return ball.Flying(); }, "the bonus ball", 120);
+  game.Tap("HotBall.OnAD");
+  game.RunUntilShowing("HotBallAwardPanel", 2);
+  // The ball reports each tap in the error log.
+  for (const std::string& line : game.TakeErrors()) EXPECT_THAT(line, testing::HasSubstr("hot ball :True"));
+  const int shown = std::stoi(game.TextAt("Amount/Count"));
+  ASSERT_GT(shown, 0);
+  game.WatchVideo("video_HotBallAward");
+  game.RunUntilGone("HotBallAwardPanel", 5);
+  EXPECT_EQ(Save().GetDiamond(), shown);
+
+  game.Restart();
+  EXPECT_EQ(Save().GetDiamond(), shown);
   ForgiveMissingPanels(game);
 }
 

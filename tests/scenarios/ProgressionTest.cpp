@@ -176,6 +176,12 @@ TEST(Reborn, PaysItsDiamondsOnceHoweverOftenItIsChosen) {
   game.Wait(1);
   EXPECT_EQ(Diamonds(), reward);
   EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1) << "the run starts over";
+
+  game.Restart();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
   ForgiveMissingPanels(game);
 }
 
