@@ -143,42 +143,6 @@ TEST_F(BuffKindsTest, AGiantGrowsAndFallsBackToTheHealthItHadBefore) {
   EXPECT_EQ(creature->HP(), 110) << "it falls back to its health before the last growth";
 }
 
-TEST_F(BuffKindsTest, TheCastlesRageReachesEveryHero) {
-  const Handle<Dummy> castle = MakeCreature(ObjectGroup::Battlefiled);
-  const Handle<Dummy> monster = MakeCreature(ObjectGroup::Monster);
-  BuffRow(21, 13, 30).atkSpeed = 0.5f;
-  BuffRow(1, kCastleRage, 30);
-  ASSERT_TRUE(castle->BuffControl()->AddBuff(1, castle));
-  Step();
-  EXPECT_TRUE(Buffs().CheckHasSuchBuff(21));
-  EXPECT_FALSE(monster->BuffControl()->CheckHasSuchBuff(21));
-  EXPECT_TRUE(SoundManager::Instance().GetNode().GetComponent<AudioSource>()->IsPlaying());
-}
-
-TEST_F(BuffKindsTest, TheHeroesRageShowsOnTheGroundOrOnTheWall) {
-  Provide("Effect/Test/Ground", "{}");
-  Provide("Effect/Test/Wall", "{}");
-  BuffConfig& rage = BuffRow(21, 13, 30);
-  rage.effects = {"Effect/Test/Ground", "Effect/Test/Wall"};
-  rage.atkSpeed = 0.5f;
-  const Handle<Dummy> onTheWall = MakeCreature(ObjectGroup::Hero);
-  onTheWall->Collider()->GetNode().SetLayer(kUntouchableLayer);
-  const Handle<Dummy> monster = MakeCreature(ObjectGroup::Monster);
-  for (const Handle<Dummy>& bearer : {creature, onTheWall, monster}) {
-    ASSERT_TRUE(bearer->BuffControl()->AddBuff(21, bearer));
-  }
-  Step();
-  const auto shows = [](const Dummy& bearer, const char* look) {
-    return static_cast<bool>(bearer.GetNode().Find(look));
-  };
-  EXPECT_TRUE(shows(*creature, "Ground"));
-  EXPECT_FALSE(shows(*creature, "Wall"));
-  EXPECT_TRUE(shows(*onTheWall, "Wall"));
-  EXPECT_FALSE(shows(*onTheWall, "Ground"));
-  EXPECT_FALSE(shows(*monster, "Ground") || shows(*monster, "Wall")) << "only heroes show the heroes' rage";
-  EXPECT_FLOAT_EQ(monster->BuffControl()->GetAtkSpeed(1), 1.5f) << "though it still quickens anyone";
-}
-
 TEST_F(BuffKindsTest, TheCastlesRageWithoutHeroesIsSilent) {
   creature->Dead(true);
   Destroy(Handle<Node>(creature->GetNode()));

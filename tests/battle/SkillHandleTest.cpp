@@ -86,6 +86,15 @@ TEST_F(SkillHandleTest, UnderASlantingCameraItStrikesWhereADeepLaneIsDrawn) {
   EXPECT_LT(goblin->HP(), whole);
 }
 
+TEST_F(SkillHandleTest, StrikesANearLaneThatLiesInFrontOfTheCamerasOwnDepth) {
+  Service<Scene>().Find("Eye")->AddComponent<CameraConvert>()->SetMainAngle(24.23f);
+  const Handle<Monster> goblin = MonsterAt({8, 0, Camera::Main()->GetNode().Position().z - 1.5f});
+  const int whole = goblin->HP() + 10000;
+  goblin->SetHP(whole);
+  surface->OnDrag(OnScreen(goblin->AttackedPos()));
+  EXPECT_LT(goblin->HP(), whole);
+}
+
 TEST_F(SkillHandleTest, ItsBlowStopsAtTheLargestFigureInsteadOfWrappingRound) {
   Player().SetCheckpoint(1'000'000'000);
   SendMsg(MsgType::PassLevel);

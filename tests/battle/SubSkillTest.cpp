@@ -244,9 +244,9 @@ TEST_F(SubSkillTest, AChainLinksWhatStandsInItsBoxFromLeftToRight) {
   EXPECT_THAT(Spawned(), testing::IsEmpty());
 }
 
-TEST_F(SubSkillTest, TheCastleFiresItsBuffSkillOnceWithItsOwnStrength) {
-  MakeCreature(ObjectGroup::Battlefiled, {3, 0, 0});
-  Provide("Skills/Test/Meteor", "{class: BuffSkillData, offset: [2, 0, 0], range: [0.5, 1, 1]}");
+TEST_F(SubSkillTest, ABuffSkillStrikesOnceWithItsOwnStrength) {
+  // With no world there is no castle to leave from, and it strikes where it is made.
+  Provide("Skills/Test/Meteor", "{class: BuffSkillData, offset: [2, 0, 0], range: [5.5, 1, 1]}");
   SkillConfig& row = SkillRow(4);
   row.res = "Skills/Test/Meteor";
   row.atk = 8;

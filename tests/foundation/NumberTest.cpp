@@ -19,6 +19,7 @@ TEST(NumberConvert, WritesMyriadUnitsWithAtMostOneDecimal) {
                {12345, "1.2万"},
                {11500, "1.2万"},
                {99999, "10万"},
+               {99999999, "10000万"},
                {123456789, "1.2亿"},
                {1.5e12, "1.5万亿"},
                {1e48, "1壤"},

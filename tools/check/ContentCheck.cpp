@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/Runtime.h"
+#include "engine/motion/SkeletonData.h"
 #include "engine/resources/Documents.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Fonts.h"
@@ -63,9 +64,31 @@ void ContentCheck::CheckDocument(const std::string& path) {
   CheckPathsIn(document);
   if (document.Find("type") || document.Find("class")) {
     Resources::Load<Asset>(path);
+    CheckAnimations(path, document);
   } else {
     Resources::LoadTemplate(path);
   }
+}
+
+void ContentCheck::CheckAnimations(std::string_view path, const Data& skill) {
+  const Data* kind = skill.Find("class");
+  if (!kind || kind->text != "MainSkillData" || !path.starts_with("Skills/")) return;
+  // A skill is named for its caster, as Skills/Heroes/ArcherAttack is cast by Rigs/Heroes/Archer; a hero's rig is
+  // the same at every star in what it can play.
+  std::string caster(path.substr(path.find('/') + 1));
+  for (const std::string_view role : {"Attack", "Special"}) {
+    if (caster.ends_with(role)) caster.resize(caster.size() - role.size());
+  }
+  const std::string rigPath = fmt::format("Rigs/{}{}", caster, caster.starts_with("Heroes/") ? "/1" : "");
+  if (!Service<Documents>().Exists(rigPath)) return;
+  const Handle<SkeletonData> rig = Resources::Load<SkeletonData>(rigPath);
+  if (!rig) return;
+  const Data* animations = skill.Find("aniList");
+  const auto check = [&](const std::string& name, const std::string& where) {
+    if (!rig->FindAnimation(name)) faults.insert(fmt::format("{}: {} has no animation '{}'", where, rigPath, name));
+  };
+  if (!animations) return check("attack", skill.Where());
+  for (const Data& name : animations->children) check(name.text, name.Where());
 }
 
 void ContentCheck::CheckPathsIn(const Data& data) {

@@ -25,6 +25,8 @@ class ContentCheck {
 
  private:
   void CheckDocument(const std::string& path);
+  /// The animations that a skill plays are in its caster's rig.
+  void CheckAnimations(std::string_view path, const Data& skill);
   void CheckPathsIn(const Data& data);
   void CheckPath(std::string_view text, const std::string& where);
   void CheckLine(std::string_view line, bool isCode, const std::string& where);

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
 
     ContentCheck check;
     check.CheckDocuments(contentFolder);
+    check.CheckTexts(contentFolder);
     for (const std::string& folder : sourceFolders) check.CheckTexts(folder);
     for (const std::string& fault : check.Faults()) fmt::print(stderr, "{}\n", fault);
     return check.Faults().empty() ? 0 : 1;

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "battle/buffs/BuffControl.h"
+#include "battle/heroes/Hero.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/Creature.h"
+#include "battle/waves/CreatureManager.h"
 #include "economy/modifiers/MagicProperty.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
-#include "engine/scene/Scene.h"
 #include "foundation/audio/SoundManager.h"
 #include "foundation/messages/MsgCenter.h"
 
@@ -19,14 +20,6 @@ namespace {
 constexpr int kHeroRageBuff = 21;
 constexpr std::string_view kRageSound = "Audio/Sound_CastleBuff_KuangBao_01";
 constexpr float kGrowSeconds = 0.3f;
-
-/// Every hero on the field, in the order in which they came.
-std::vector<Handle<Creature>> HeroesOnTheField() {
-  std::vector<Handle<Creature>> heroes = Service<Scene>().FindComponents<Creature>();
-  std::erase_if(heroes, [](const Handle<Creature>& creature) { return creature->Group() != ObjectGroup::Hero; });
-  std::ranges::sort(heroes);
-  return heroes;
-}
 
 }  // namespace
 
@@ -132,18 +125,17 @@ void AddHpBuff::OnActive() {
 
 void CastleAtkSpeedBuff::OnActive() {
   BaseBuff::OnActive();
-  const std::vector<Handle<Creature>> heroes = HeroesOnTheField();
-  for (const Handle<Creature>& hero : heroes) hero->BuffControl()->AddBuff(kHeroRageBuff, hero);
+  const Handle<CreatureManager> field = CreatureManager::Existing();
+  const std::vector<Handle<Hero>> heroes = field ? field->GetHeros() : std::vector<Handle<Hero>>{};
+  for (const Handle<Hero>& hero : heroes) hero->BuffControl()->AddBuff(kHeroRageBuff, hero);
   if (!heroes.empty()) SoundManager::Play(kRageSound);
 }
 
 void HeroAttackSpeed::OnActive() {
-  if (Effcets.empty() || Effcets.front().empty() || !target || target->Group() != ObjectGroup::Hero) return;
-  // A living hero stands on the ground before the castle, where monsters find it on its side's layer, or else on the
-  // wall, out of their reach.
-  const Handle<Collider> body = target->Collider();
-  const bool onTheGround = body && body->GetNode().Layer() == LayerOf(ObjectGroup::Hero);
-  ShowEffect(onTheGround ? 0 : 1);
+  const Handle<Hero> hero = target.As<Hero>();
+  if (Effcets.empty() || Effcets.front().empty() || !hero) return;
+  // A warrior's position is on the ground before the walls; every other one is on them.
+  ShowEffect(hero->HeroType() == HeroType::Warrior ? 0 : 1);
 }
 
 }  // namespace orehold

@@ -33,7 +33,9 @@ void HandleSkill::Init(const SkillConfig& config, Handle<BaseSkillData> data, Ob
 }
 
 void HandleSkill::Hit(const Ray& ray) {
-  const int count = Physics::Raycast(ray, selectResultArray, kReach, GetMask());
+  // Every depth is drawn, the near lanes in front of the camera's own depth too, so the finger reaches both ways.
+  const Ray through{ray.origin - ray.direction * kReach, ray.direction};
+  const int count = Physics::Raycast(through, selectResultArray, 2 * kReach, GetMask());
   for (int i = 0; i < count; ++i) {
     const RaycastHit& struck = selectResultArray[static_cast<std::size_t>(i)];
     const Handle<Collider> collider = struck.collider;

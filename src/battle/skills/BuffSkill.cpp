@@ -1,6 +1,7 @@
 #include "battle/skills/BuffSkill.h"
 
-#include "engine/scene/Scene.h"
+#include "battle/castle/Battlefield.h"
+#include "battle/world/GameWorld.h"
 
 namespace orehold::Skill {
 
@@ -13,12 +14,10 @@ void BuffSkill::Init(const SkillConfig& config, Handle<BaseSkillData> asset, Obj
 }
 
 void BuffSkill::Play() {
-  // It is fired from the castle, the one battle object of the castle's side.
-  for (const Handle<BaseObject>& object : Service<Scene>().FindComponents<BaseObject>()) {
-    if (object->Group() != ObjectGroup::Battlefiled) continue;
-    GetNode().SetPosition(object->Root()->TransformPoint(data->offset));
-    break;
-  }
+  // It leaves from the world's castle; without one it strikes where it stands.
+  const Handle<GameWorld> world = GameWorld::Existing();
+  const Handle<Battlefield> castle = world ? world->Battlefield() : nullptr;
+  if (castle && castle->Root()) GetNode().SetPosition(castle->Root()->TransformPoint(data->offset));
   CompleteEvent();
   Destory();
 }

@@ -4,6 +4,8 @@
 
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
+#include "battle/guide/GuideManager.h"
+#include "battle/guide/StoryManager.h"
 #include "battle/objects/GameHelp.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/InputControl.h"
@@ -177,6 +179,8 @@ void GameWorld::OnGameStart() {
 void GameWorld::OnBegin() {
   MagicProperty::Instance().Begin();
   if (LinesAllowed() == 0 && !produceLines.empty()) produceLines.front()->WaitLock();
+  StoryManager::Instance().CheckStory();
+  GuideManager::Instance().CheckGuide();
   if (battlefield) battlefield->Play();
 }
 

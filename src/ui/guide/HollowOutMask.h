@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/widgets/Graphic.h"
+
+namespace orehold {
+
+/// Dims the screen but for a hole over one control, and lets touches through the hole to that control alone.
+class HollowOutMask final : public Graphic {
+ public:
+  static void Describe(TypeBuilder<HollowOutMask>& type);
+
+  void SetTarget(Handle<RectTransform> target);
+  /// Measures the hole again, for a target that changed without moving.
+  void RefreshView();
+
+  void Draw(DrawList& list) override;
+  bool IsRaycastLocationValid(Vec2 screenPoint, Handle<Camera> camera) const override;
+
+  /// The hole's corners in the mask's own space; both zero for none.
+  Vec3 HoleMin() const { return _targetMin; }
+  Vec3 HoleMax() const { return _targetMax; }
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  void Refresh();
+  void SetCorners(Vec3 min, Vec3 max);
+
+  Handle<RectTransform> _target;
+  Vec3 _targetMin{};
+  Vec3 _targetMax{};
+  bool _canRefresh = true;
+  Handle<RectTransform> _cacheTrans;
+  std::uint32_t seenPlacement = 0;
+};
+
+}  // namespace orehold
