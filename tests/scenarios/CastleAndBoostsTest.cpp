@@ -8,6 +8,7 @@
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
 #include "economy/bonus/HotBall.h"
+#include "economy/tasks/TaskManager.h"
 #include "engine/drawing/Screen.h"
 #include "foundation/audio/AudioManager.h"
 #include "scenarios/Checks.h"
@@ -82,6 +83,26 @@ TEST(BuffBar, ExplainsASlotOnALongPressAndSellsItOnlyOnATap) {
   EXPECT_TRUE(explained);
   EXPECT_FALSE(game.Sees("全军攻击力大增")) << "the tip goes with the finger";
   EXPECT_EQ(Save().GetDiamond(), 100 - price) << "reading the tip buys nothing";
+  ForgiveMissingPanels(game);
+}
+
+TEST(SkillOffer, CastsItsSkillOnceItsVideoIsWatched) {
+  Playthrough game(SaveWith().Lines(1));
+  const auto used = [] {
+    int count = 0;
+    for (const TaskManager::RuntimeTaskData& task : TaskManager::Instance().Tasks()) {
+      if (task.TaskType() == TaskType::UseSkill) count += task.TaskCount();
+    }
+    return count;
+  };
+  // An offer waits a while after the screen opens.
+  game.Wait(101);
+  const int before = used();
+  SendMsg(MsgType::BuffEvent, {1});
+  game.Step();
+  game.WatchVideo("Offer", "SkillOffer");
+  EXPECT_GT(used(), before) << "the offered skill is cast";
+  EXPECT_FALSE(game.FindControl("Offer", "SkillOffer")) << "and the offer is gone";
   ForgiveMissingPanels(game);
 }
 
