@@ -1,6 +1,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/RewardRecords.h"
 #include "data/save/PlayerData.h"
+#include "economy/tasks/TaskManager.h"
 #include "scenarios/Checks.h"
 #include "ui/buffs/TurntablePanel.h"
 
@@ -9,8 +10,22 @@ namespace {
 
 constexpr double kDay = 24 * 3600;
 
-TEST(NextDay, BringsBackTheSignInTheFreeSpinAndTheShopsVideos) {
-  Playthrough game(SaveWith().Int("key_sign_num", 1).PlayerLevel(15).Lines(1).Diamonds(0));
+TEST(NextDay, BringsBackTheSignInTheFreeSpinTheShopsVideosAndTheDailyTasks) {
+  // Today's first daily task is already claimed.
+  Playthrough game(SaveWith()
+                       .Int("key_sign_num", 1)
+                       .Raw("DailyTask", "TaskData[]", R"([{"id": 1, "task_count": 100000, "completeNum": 1}])")
+                       .PlayerLevel(15)
+                       .Lines(1)
+                       .Diamonds(0));
+  const auto claimedDaily = [] {
+    int claimed = 0;
+    for (const TaskManager::RuntimeTaskData& task : TaskManager::Instance().Tasks()) {
+      claimed += task.State() == TaskState::Daily && task.Complate();
+    }
+    return claimed;
+  };
+  ASSERT_EQ(claimedDaily(), 1);
 
   // Today: the free spin and one diamond pack.
   game.Tap("HUDPanel.OnTurntable");
@@ -37,8 +52,10 @@ TEST(NextDay, BringsBackTheSignInTheFreeSpinAndTheShopsVideos) {
   game.Wait(2);
   EXPECT_FALSE(game.IsShowing("SignPanel"));
   EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
+  EXPECT_EQ(claimedDaily(), 1);
 
   game.Restart(kDay);
+  EXPECT_EQ(claimedDaily(), 0) << "a new day's tasks";
   game.RunUntilShowing("SignPanel", 10);
   // What the day away earned is offered first; it can hold diamonds.
   game.RunUntilShowing("OfflinePanel", 10);
