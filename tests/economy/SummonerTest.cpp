@@ -55,6 +55,29 @@ TEST_F(Summoners, ShowTheSpeedUpOnlyWhileItCountsAndTheShaftIsInView) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Summoners, KeepTheirMinersBubblesUprightAsTheMinersTurnRound) {
+  BuildMine(1);
+  Open(1);
+  RunFor(0.5);
+  const Handle<Miner> miner = Crew(1).front();
+  int turns = 0;
+  float facing = miner->GetNode().Right().x;
+  for (int frame = 0; frame < 600 && turns < 2; ++frame) {
+    Handle<Node> bubble = miner->GetNode().Find("BubblePanel");
+    if (!bubble || !bubble->IsActiveInHierarchy()) Line(1)->Summoner()->AddTalk(*miner, miner->HUD());
+    Step();
+    if (miner->GetNode().Right().x * facing < 0) {
+      ++turns;
+      facing = -facing;
+    }
+    bubble = miner->GetNode().Find("BubblePanel");
+    if (bubble && bubble->IsActiveInHierarchy()) {
+      ASSERT_GT(bubble->Right().x, 0) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(turns, 2);
+}
+
 TEST_F(Summoners, HurryLivingMinersWhenALineBuffStarts) {
   BuildMine(1);
   Open(1);

@@ -4,6 +4,7 @@
 #include "data/enums/TaskType.h"
 #include "data/save/PlayerData.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/messages/MsgCenter.h"
 
 namespace orehold {
@@ -22,7 +23,8 @@ void Boss::Init(int hp, int atk, float speed, const std::vector<int>& skillIDs, 
 }
 
 void Boss::OnDie() {
-  if (audio) audio->Play();
+  // The cry outlasts the figure, whose sources fall silent when its pool takes it back.
+  if (audio && audio->clip) AudioManager::Instance().PlayOneShot(audio->clip);
   // The chest is that of the challenge just won, so it is read before the next one opens.
   const int chest = CreatureManager::Instance().GetBossDrop();
   PlayerData& player = PlayerData::Instance();

@@ -69,8 +69,6 @@ void BaseSummoner::UpdateProperty(const SummonerCfg& levelCfg, int level) {
 void BaseSummoner::Running() {
   isVisible = background && background->IsVisible();
   TurboDiaplay(MagicProperty::BuffTurbo() > kTurboShown && isVisible);
-  std::erase_if(bubbles, [](const Handle<Node>& bubble) { return !bubble || !bubble->IsActiveInHierarchy(); });
-  for (const Handle<Node>& bubble : bubbles) bubble->SetRotation(kUnturned);
   for (std::size_t i = 0; i < miners.size();) {
     const Handle<Miner> miner = miners[i];
     if (!miner || miner->IsDie()) {
@@ -81,6 +79,9 @@ void BaseSummoner::Running() {
     miner->Run(isVisible);
     ++i;
   }
+  // After the miners' steps, which may have turned a miner round, so that no frame draws a bubble mirrored.
+  std::erase_if(bubbles, [](const Handle<Node>& bubble) { return !bubble || !bubble->IsActiveInHierarchy(); });
+  for (const Handle<Node>& bubble : bubbles) bubble->SetRotation(kUnturned);
 }
 
 void BaseSummoner::Clear() {
