@@ -373,8 +373,8 @@ bool AutoPlayer::Swipe() {
 }
 
 bool AutoPlayer::Buy() {
-  for (const std::string_view take :
-       {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn", "ProduceLineUI.OnReviveBtn"}) {
+  for (const std::string_view take : {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn",
+                                      "ProduceLineUI.OnReviveBtn", "ItemItem.GetChestItem"}) {
     if (const std::vector<Control> found = Usable(take); !found.empty()) {
       Press(found.front());
       return true;
