@@ -283,9 +283,7 @@ bool AutoPlayer::FollowStory() {
   // player in a hurry.
   for (const ScreenView::Figure& figure : view.creatures) {
     if (figure.className != "StoryMonstory") continue;
-    const Vec2 across(70, 0);
-    game.Drag(figure.at - across, figure.at + across, 0.2);
-    game.Wait(kTick);
+    SwipeAcross(figure.at);
     return true;
   }
   if (const std::vector<Control> skip = Usable("StoryPanel.OnSkip"); skipStory && !skip.empty()) {
@@ -364,12 +362,16 @@ bool AutoPlayer::Defending() const {
 bool AutoPlayer::Swipe() {
   for (const ScreenView::Figure& figure : view.creatures) {
     if (figure.className != "Monster" && figure.className != "Boss") continue;
-    const Vec2 across(70, 0);
-    game.Drag(figure.at - across, figure.at + across, 0.2);
-    game.Wait(kTick);
+    SwipeAcross(figure.at);
     return true;
   }
   return false;
+}
+
+void AutoPlayer::SwipeAcross(Vec2 at) {
+  const Vec2 across(70, 0);
+  game.Drag(at - across, at + across, 0.2);
+  game.Wait(kTick);
 }
 
 bool AutoPlayer::Buy() {

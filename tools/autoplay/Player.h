@@ -76,6 +76,7 @@ class AutoPlayer {
   /// A boss is on the field, or the castle has lost half its walls: a time for the buff bar.
   bool Defending() const;
   bool Swipe();
+  void SwipeAcross(Vec2 at);
   bool Buy();
   bool Scroll();
   bool Visit();
