@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/buffs/BaseBuff.h"
 #include "battle/buffs/BuffControl.h"
 #include "battle/castle/Battlefield.h"
@@ -28,6 +30,10 @@ TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
   const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
   EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff));
   EXPECT_FALSE(game.FindControl("TurntablePanel.OnClickedRotate")) << "one free spin a day";
+
+  game.Restart();
+  EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff)) << "the wheel's buff is kept";
+  EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
   ForgiveMissingPanels(game);
 }
 
@@ -49,6 +55,22 @@ TEST(SignIn, PaysTheDayOnceHoweverOftenItIsOpened) {
   game.Step();
   EXPECT_FALSE(game.FindControl("SignPanel.OnGetReward")) << "today's reward is taken";
   EXPECT_EQ(Diamonds(), day);
+  ForgiveMissingPanels(game);
+}
+
+TEST(SignIn, IsNotOfferedAgainWhenTakenWhileAPassIsCelebrated) {
+  Playthrough game(SaveWith().Int("key_sign_flag", 0).Int("key_sign_num", 1).Checkpoint(3).Diamonds(0));
+  game.RunUntilShowing("SignPanel");
+  // The pass sets its reminder while the day is still open.
+  SendMsg(MsgType::PassLevel);
+  game.Tap("SignPanel.OnGetReward");
+  game.RunUntilShowing("GetPanel");
+  game.Tap("BaseUI.Hide", "GetPanel");
+  game.Tap("SignPanel.Close");
+  game.RunUntilGone("SignPanel");
+  game.Wait(4);
+  EXPECT_FALSE(game.IsShowing("SignPanel"));
+  EXPECT_EQ(Diamonds(), ConfigMgr::Instance().RequireConfig<DayRewardConfig>(2).num);
   ForgiveMissingPanels(game);
 }
 
@@ -96,6 +118,32 @@ TEST(TaskBook, PaysAFinishedTaskOnceThroughItsRow) {
   ForgiveMissingPanels(game);
 }
 
+TEST(TaskBook, CountsEachVideoOfTheVideoTaskAndThenPaysItThroughTheSameRow) {
+  constexpr int kVideoTask = 8;
+  Playthrough game(SaveWith()
+                       .Raw("DailyTask", "TaskData[]",
+                            fmt::format(R"([{{"id": {}, "task_count": 0, "completeNum": 0}}])", kVideoTask))
+                       .Diamonds(0));
+  const TaskConfig& task = ConfigMgr::Instance().RequireConfig<TaskConfig>(kVideoTask);
+  ASSERT_EQ(task.num.at(0), 2);
+  const int reward = task.reward_num.at(0);
+  game.Tap("HUDPanel.OpenTask");
+  game.RunUntilShowing("TaskPanel");
+  EXPECT_TRUE(game.Sees("观看广告"));
+  for (int video = 0; video < 2; ++video) {
+    game.WatchVideo("TaskDailyItem.OnTaskComplete", "TaskPanel");
+    // The placement's slot rests after each video.
+    game.Wait(11);
+  }
+  EXPECT_TRUE(game.Sees("2 / 2"));
+  EXPECT_EQ(Diamonds(), 0) << "watching pays nothing by itself";
+  game.Tap("TaskDailyItem.OnTaskComplete", "TaskPanel");
+  game.Step();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_FALSE(game.FindControl("TaskDailyItem.OnTaskComplete", "TaskPanel"));
+  ForgiveMissingPanels(game);
+}
+
 TEST(LevelRewards, PayTheGoldOfAReachedLevelOnce) {
   Playthrough game(SaveWith().PlayerLevel(2).Gold("0"));
   const LevelRewardConfig first = ConfigMgr::Instance().RequireConfig<LevelRewardConfig>(1);
@@ -128,6 +176,12 @@ TEST(Reborn, PaysItsDiamondsOnceHoweverOftenItIsChosen) {
   game.Wait(1);
   EXPECT_EQ(Diamonds(), reward);
   EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1) << "the run starts over";
+
+  game.Restart();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
   ForgiveMissingPanels(game);
 }
 

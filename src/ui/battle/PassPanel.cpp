@@ -98,6 +98,8 @@ void PassPanel::OnPassLevel() {
 void PassPanel::RemindSign() {
   // The tutorial's host panel shows while a tutorial tree runs, and the reminder would stand in its way.
   if (PlayerData::Instance().GetCheckpoint() <= 1 || UIManager::Instance().FindUI("GuidePanel")) return;
+  // The day may have been claimed while the victory played; the panel itself would pay it again.
+  if (!PlayerData::Instance().IsSign()) return;
   UIManager::Instance().Show("SignPanel", kSignLayer, true, true, true);
 }
 

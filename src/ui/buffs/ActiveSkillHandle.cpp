@@ -96,7 +96,7 @@ void ActiveSkillHandle::Item::Check() {
 void ActiveSkillHandle::Item::SetClick(void (Item::*action)()) {
   btn->onClick.Clear();
   btn->onClick.Add([bar = owner, index = slot, action] {
-    if (bar) (bar->items.at(static_cast<std::size_t>(index)).*action)();
+    if (bar && !bar->tipShown) (bar->items.at(static_cast<std::size_t>(index)).*action)();
   });
 }
 
@@ -193,6 +193,7 @@ void ActiveSkillHandle::OnPointerDown(int pressed) {
   if (pressed < 0 || pressed >= static_cast<int>(items.size())) return;
   index = pressed;
   lastTime = Time::Now();
+  tipShown = false;
 }
 
 void ActiveSkillHandle::OnPointerUp(int) {
@@ -209,6 +210,7 @@ void ActiveSkillHandle::Update() {
     tipIcon->sprite = Resources::Load<Sprite>(pressed.cfg->icon);
     tip->SetLocalPosition(Vec3(pressed.pos, 0));
     tip->SetActive(true);
+    tipShown = true;
   }
 
   if (now > static_cast<float>(LastTime2())) {

@@ -84,6 +84,8 @@ class ActiveSkillHandle : public Component {
   std::set<int> temp;
   int index = 0;
   float lastTime = 0;
+  /// Set once the tip of the running press shows: lifting that finger only hides the tip, and buys nothing.
+  bool tipShown = false;
 };
 
 }  // namespace orehold

@@ -28,6 +28,7 @@ OREHOLD_TYPE(PreviewPanel, BaseUI);
 void HeroChooseItem::Describe(TypeBuilder<HeroChooseItem>& type) {
   type.Field("icon", &HeroChooseItem::icon)
       .Field("type", &HeroChooseItem::type)
+      .Field("item_name", &HeroChooseItem::item_name)
       .Field("choose_kuang", &HeroChooseItem::choose_kuang)
       .Field("aliveNode", &HeroChooseItem::aliveNode)
       .Field("deadNode", &HeroChooseItem::deadNode)
@@ -47,6 +48,7 @@ void HeroChooseItem::Init(int id, Handle<HeroChoosePanel> panel, const HeroConfi
   hero_id = id;
   hc = &cfg;
   type->sprite = Resources::Load<Sprite>(cfg.flagIcon);
+  if (item_name) item_name->SetText(cfg.name);
   icon->sprite = Resources::Load<Sprite>(cfg.icon.at(static_cast<std::size_t>(Entry(id).star - 1)));
   for (std::size_t i = 0; i < qualitys.size(); ++i) qualitys[i]->SetActive(static_cast<int>(i) == quality - 1);
   // A reused row may have shown another hero's stars, and a dead hero's row shows them too.

@@ -37,6 +37,8 @@ class HeroChooseItem : public Component {
 
   Handle<Image> icon;
   Handle<Image> type;
+  /// The hero's name beside its flag; a template may leave it out.
+  Handle<Text> item_name;
   Handle<Node> choose_kuang;
   Handle<Node> aliveNode;
   Handle<Node> deadNode;

@@ -200,10 +200,9 @@ void HeroInfoPanel::Refresh() {
       star_up_obj->SetActive(enough);
       star_obj->SetActive(!enough);
       up_star_btn->SetInteractable(enough);
-      if (enough) {
-        up_star_text->SetText("已达当前星级等级上限，升阶后可继续提升等级!");
-        star_diamod->SetText(std::to_string(costDiamod));
-      }
+      // The price shows even while fragments are short, and never that of the hero shown before.
+      star_diamod->SetText(std::to_string(costDiamod));
+      if (enough) up_star_text->SetText("已达当前星级等级上限，升阶后可继续提升等级!");
     }
     RefreshUpgradeBtn(hc->growthConfig.Row(level), level, limit, maxLv);
   } else {
@@ -221,6 +220,8 @@ void HeroInfoPanel::Refresh() {
     star_up_obj->SetActive(enough);
     star_obj->SetActive(!enough);
     up_star_btn->SetInteractable(enough);
+    // An unlock costs no diamonds, so the button names no price.
+    star_diamod->SetText("");
     if (enough) up_star_text->SetText("解锁");
   }
   for (std::size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < h->star);
@@ -228,6 +229,7 @@ void HeroInfoPanel::Refresh() {
   if (const Handle<Node> caption = up_star_btn->GetNode().Find("Label")) {
     caption->GetComponent<Text>()->SetText(h->is_unlock ? "升星" : "解锁");
   }
+  if (const Handle<Node> cost = star_diamod->GetNode().Parent()) cost->SetActive(h->is_unlock);
 }
 
 UpgradeOffer HeroInfoPanel::Offer() const {

@@ -93,6 +93,8 @@ void TaskDailyItem::OnAD() {
 }
 
 void TaskDailyItem::OnADResult(bool ret) {
+  // Whatever the video's end, the row answers again: a failed one can be tried anew, a watched one claimed.
+  btn->SetEnabled(true);
   if (!ret) return;
   SendMsg(MsgType::TaskEvent, {TaskType::DiamodAD});
   SendMsg(MsgType::FlyGold, {2});
