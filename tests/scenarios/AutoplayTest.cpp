@@ -3,6 +3,8 @@
 #include "autoplay/Amount.h"
 #include "autoplay/Player.h"
 #include "battle/world/GameWorld.h"
+#include "data/enums/GuideType.h"
+#include "data/save/PlayerData.h"
 #include "economy/lines/ProduceLine.h"
 #include "scenarios/Checks.h"
 
@@ -29,6 +31,26 @@ TEST(Autoplay, OpensTheFirstShaftsOfANewMineByItself) {
   EXPECT_GT(player.LongestWaitInFirstHour(), 0);
   for (const std::string& error : player.Errors()) EXPECT_THAT(error, testing::HasSubstr("there is no such template"));
   ForgiveMissingPanels(game);
+}
+
+// A new player sees the story through, or skips it, and then does what each chapter of the tutorial points at. One in
+// a hurry opens the first shaft before its chapter can point at it.
+TEST(Autoplay, FollowsTheStoryAndTheTutorialOfANewGame) {
+  for (const bool skip : {false, true}) {
+    Playthrough game(SaveWith::Nothing(), {.ads = AdOutcome::None});
+    std::ostringstream report;
+    AutoPlayer player(game, report);
+    player.skipStory = skip;
+    player.Play(4);
+    EXPECT_EQ(PlayerData::Instance().GetStory(), 1) << "skip " << skip;
+    const int guides = PlayerData::Instance().GetGuides();
+    EXPECT_EQ(static_cast<bool>(guides & static_cast<int>(GuideType::UnlockLine)), !skip) << "skip " << skip;
+    for (const GuideType chapter : {GuideType::LineUpgrade, GuideType::CastleUpgrade}) {
+      EXPECT_TRUE(guides & static_cast<int>(chapter)) << "chapter " << static_cast<int>(chapter) << " skip " << skip;
+    }
+    EXPECT_THAT(player.Errors(), testing::IsEmpty()) << report.str();
+    ForgiveMissingPanels(game);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -227,24 +228,99 @@ void AutoPlayer::Bought() {
   lastPurchase = game.host.RealSeconds();
 }
 
+AutoPlayer::GuideAsks AutoPlayer::Guide() const {
+  // The chapter under way shows its line across the field: the mask over the monster asks for a swipe, the other
+  // for a tap in its hole.
+  for (const ScreenView::Label& label : view.texts) {
+    if (label.path.find("/GuidePanel/") == std::string::npos) continue;
+    return label.path.find("/MonsterMask/") != std::string::npos ? GuideAsks::Swipe : GuideAsks::Tap;
+  }
+  return GuideAsks::Nothing;
+}
+
 std::string AutoPlayer::TopPanel() const {
-  // A passing message takes no taps and goes by itself, and the battle's bar is a part of the main screen.
+  // A passing message takes no taps and goes by itself, the battle's bar is a part of the main screen, and the
+  // tutorial matters only while a chapter is under way.
   for (auto panel = view.panels.rbegin(); panel != view.panels.rend(); ++panel) {
     if (*panel == "PassPanel") return std::string(kMainPanel);
+    if (*panel == "GuidePanel" && Guide() == GuideAsks::Nothing) continue;
     if (*panel != "Toast") return *panel;
   }
   return std::string(kMainPanel);
 }
 
+bool AutoPlayer::FollowGuide(double now) {
+  if (Guide() == GuideAsks::Swipe) return Swipe();
+  // The hole lets one control through, and it is tapped once the player can afford it.
+  bool waiting = false;
+  for (const Control& control : view.controls) {
+    if (!control.reachable || !control.ad.empty()) continue;
+    if (!control.interactable) {
+      waiting = true;
+      continue;
+    }
+    Press(control);
+    // Whatever the tap opens gets its own visit.
+    visitStart = -1;
+    if (control.calls.find("Unlock") != std::string::npos || control.calls.find("Upgrade") != std::string::npos) {
+      Bought();
+    }
+    game.Wait(kTick);
+    return true;
+  }
+  // Saving up for the control in the hole is no trap; a hole over nothing that takes a tap is.
+  if (waiting) {
+    visitStart = now;
+  } else if (now - visitStart > 40) {
+    Stuck("GuidePanel");
+    visitStart = now;
+  }
+  return false;
+}
+
+bool AutoPlayer::FollowStory() {
+  // The story's monster waits for the swipe that it asks for; the rest of the story is watched, or skipped by a
+  // player in a hurry.
+  for (const ScreenView::Figure& figure : view.creatures) {
+    if (figure.className != "StoryMonstory") continue;
+    SwipeAcross(figure.at);
+    return true;
+  }
+  if (const std::vector<Control> skip = Usable("StoryPanel.OnSkip"); skipStory && !skip.empty()) {
+    Press(skip.front());
+    return true;
+  }
+  // A story that runs on for minutes has lost its way.
+  if (game.host.RealSeconds() - visitStart > 120) {
+    Stuck("StoryPanel");
+    visitStart = game.host.RealSeconds();
+  }
+  game.Wait(kTick);
+  return true;
+}
+
+void AutoPlayer::Stuck(const std::string& panel) {
+  out << fmt::format("{:6.2f} min  error: {} offers no way out\n", Minutes(), panel) << std::flush;
+  errors.push_back(panel + " offers no way out");
+  if (!verbose) return;
+  out << fmt::format("         panels: {}\n", fmt::join(view.panels, ", "));
+  for (const Control& control : view.controls) {
+    out << fmt::format("         {}{} {} [{}] {}\n", control.reachable ? "R" : "-", control.interactable ? "I" : "-",
+                       control.calls, control.text, control.path);
+  }
+}
+
 bool AutoPlayer::HandlePanel() {
   const std::string top = TopPanel();
   const double now = game.host.RealSeconds();
+  if (top != kMainPanel && visitStart < 0) visitStart = now;
+  if (top == "GuidePanel") return FollowGuide(now);
+  if (top == "StoryPanel") return FollowStory();
   if (top == kMainPanel) {
     visitStart = -1;
     tapped.clear();
     return false;
   }
-  if (visitStart < 0) visitStart = now;
 
   // An upgrade is bought for as long as it is affordable; anything else is worth one tap a visit, and a visit ends
   // after a while whatever the panel still offers.
@@ -270,8 +346,7 @@ bool AutoPlayer::HandlePanel() {
   }
   // Something that only time ends, such as a reward flying home.
   if (now - visitStart > 40) {
-    out << fmt::format("{:6.2f} min  error: {} offers no way out\n", Minutes(), top) << std::flush;
-    errors.push_back(top + " offers no way out");
+    Stuck(top);
     visitStart = now;
   }
   return false;
@@ -287,17 +362,21 @@ bool AutoPlayer::Defending() const {
 bool AutoPlayer::Swipe() {
   for (const ScreenView::Figure& figure : view.creatures) {
     if (figure.className != "Monster" && figure.className != "Boss") continue;
-    const Vec2 across(70, 0);
-    game.Drag(figure.at - across, figure.at + across, 0.2);
-    game.Wait(kTick);
+    SwipeAcross(figure.at);
     return true;
   }
   return false;
 }
 
+void AutoPlayer::SwipeAcross(Vec2 at) {
+  const Vec2 across(70, 0);
+  game.Drag(at - across, at + across, 0.2);
+  game.Wait(kTick);
+}
+
 bool AutoPlayer::Buy() {
-  for (const std::string_view take :
-       {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn", "ProduceLineUI.OnReviveBtn"}) {
+  for (const std::string_view take : {"HUDPanel.OnCollectFetter", "FetterLine.OnGetDiamodBtn",
+                                      "ProduceLineUI.OnReviveBtn", "ItemItem.GetChestItem"}) {
     if (const std::vector<Control> found = Usable(take); !found.empty()) {
       Press(found.front());
       return true;
@@ -358,10 +437,17 @@ bool AutoPlayer::Scroll() {
   constexpr float kBottom = 800;
   if (offer && offer->y >= kTop && offer->y <= kBottom) return false;
   if (!offer && DeepestRunning() > 0 && now < nextLook) return false;
+  // Lost among locked shafts, with no work in sight: the arrow brings the mine's top back.
+  if (const std::vector<Control> up = Usable("InputControl.OnUpBtn"); !offer && DeepestRunning() == 0 && !up.empty()) {
+    Press(up.front());
+    game.Wait(1);
+    lookingDown = true;
+    return true;
+  }
   const bool down = offer ? offer->y > kBottom : lookingDown;
   if (!offer) nextLook = now + 20;
 
-  const std::vector<std::string> before = ControlPaths();
+  const std::vector<std::string> before = Layout();
   if (down) {
     game.Drag({270, 850}, {270, 650}, 0.3);
   } else {
@@ -370,17 +456,21 @@ bool AutoPlayer::Scroll() {
   game.Wait(1);
   Look();
   // At an end of the mine: the next look goes the other way.
-  if (ControlPaths() == before) {
+  if (Layout() == before) {
     if (offer) scrollRestUntil = now + 30;
     lookingDown = !lookingDown;
   }
   return true;
 }
 
-std::vector<std::string> AutoPlayer::ControlPaths() const {
-  std::vector<std::string> paths;
-  for (const Control& control : view.controls) paths.push_back(control.path);
-  return paths;
+std::vector<std::string> AutoPlayer::Layout() const {
+  // The heights of what lies in the mine, for a view that moves without bringing a new control into sight.
+  std::vector<std::string> layout;
+  for (const Control& control : view.controls) layout.push_back(fmt::format("{} {:.0f}", control.path, control.rect.y));
+  for (const ScreenView::Label& label : view.texts) {
+    if (label.path.starts_with("World/")) layout.push_back(fmt::format("{} {:.0f}", label.path, label.rect.y));
+  }
+  return layout;
 }
 
 bool AutoPlayer::Visit() {

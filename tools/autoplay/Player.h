@@ -51,8 +51,10 @@ class AutoPlayer {
   std::string shots;
   /// The player buys the first shaft and then leaves the game running untouched.
   bool putDownAfterFirstShaft = false;
-  /// Tells of every tap.
+  /// Tells of every tap, and of all that a panel offers when it seems to offer no way out.
   bool verbose = false;
+  /// The player skips the story instead of watching it.
+  bool skipStory = false;
 
  private:
   using Control = ScreenView::Control;
@@ -63,16 +65,22 @@ class AutoPlayer {
   void Reach(std::size_t moment);
   void TakeLog();
 
+  enum class GuideAsks { Nothing, Tap, Swipe };
+  GuideAsks Guide() const;
   /// The newest panel that wants the player's attention.
   std::string TopPanel() const;
   bool HandlePanel();
+  bool FollowGuide(double now);
+  bool FollowStory();
+  void Stuck(const std::string& panel);
   /// A boss is on the field, or the castle has lost half its walls: a time for the buff bar.
   bool Defending() const;
   bool Swipe();
+  void SwipeAcross(Vec2 at);
   bool Buy();
   bool Scroll();
   bool Visit();
-  std::vector<std::string> ControlPaths() const;
+  std::vector<std::string> Layout() const;
   void Press(const Control& control);
   void Bought();
   /// Counts the time since the last purchase, within the first hour.

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   std::string shotFolder;
   bool verbose = false;
   bool putDown = false;
+  bool skipStory = false;
   std::vector<std::string> forgiven;
   CommandLine commandLine(
       "autoplay",
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
               [&](const std::string& v) { shotFolder = v; })
       .Option("--put-down", "", "buys the first shaft and then leaves the game alone",
               [&](const std::string&) { putDown = true; })
+      .Option("--skip-story", "", "skips the story instead of watching it",
+              [&](const std::string&) { skipStory = true; })
       .Option("--verbose", "", "tells of every tap", [&](const std::string&) { verbose = true; })
       .Option("--forgive", "TEXT", "an error that contains this is reported but does not fail the run",
               [&](const std::string& v) { forgiven.push_back(v); });
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     }
     player.shots = shotFolder;
     player.verbose = verbose;
+    player.skipStory = skipStory;
     player.putDownAfterFirstShaft = putDown;
     player.Play(minutes);
 
