@@ -82,6 +82,9 @@ double MillisecondsUndrawn(Crowd crowd, int frames) {
 
 struct DrawnFrames {
   std::vector<double> milliseconds;
+  /// Of those, building the draw list.
+  std::vector<double> drawingMilliseconds;
+  std::vector<int> triangles;
   std::vector<int> drawCalls;
   /// Only of the frames in which nothing came or went.
   std::vector<std::uint64_t> quietAllocations;
@@ -95,8 +98,11 @@ DrawnFrames RunDrawn(LateGame& late, int frames, bool topUp) {
     const std::uint64_t allocated = AllocationsSoFar();
     const Clock::time_point start = Clock::now();
     late.Game().Step();
+    const Clock::time_point stepped = Clock::now();
     const DrawList& list = Screenshot::BuildDrawList();
     result.milliseconds.push_back(SecondsSince(start) * 1000);
+    result.drawingMilliseconds.push_back(SecondsSince(stepped) * 1000);
+    result.triangles.push_back(list.TriangleCount());
     const std::uint64_t allocations = AllocationsSoFar() - allocated;
     result.drawCalls.push_back(list.DrawCalls());
     if (!spawned && LateGame::Creatures() == before) result.quietAllocations.push_back(allocations);
@@ -112,12 +118,13 @@ void MeasureLateGame() {
   Report("late game with nothing drawn", "200× real time or more", fmt::format("{:.0f}× real time", speed),
          speed >= 200);
 
-  fmt::print(stderr, "after the run: {} creatures, {} monsters\n", LateGame::Creatures(), LateGame::Monsters());
   const DrawnFrames drawn = RunDrawn(late, 30 * kFramesPerSecond, true);
   const double median = Median(drawn.milliseconds);
   const double high = Percentile(drawn.milliseconds, 0.95);
   Report("late game, our own work for a drawn frame", "0.5 ms or less",
-         fmt::format("{:.2f} ms (median), {:.2f} ms (95th percentile)", median, high), median <= 0.5);
+         fmt::format("{:.2f} ms (median; {:.2f} ms of it the draw list of {} triangles), {:.2f} ms (95th percentile)",
+                     median, Median(drawn.drawingMilliseconds), Median(drawn.triangles), high),
+         median <= 0.5);
   const int calls = *std::ranges::max_element(drawn.drawCalls);
   Report("draw calls in that frame", "30 or fewer",
          fmt::format("{} (most), {} (median)", calls, Median(drawn.drawCalls)), calls <= 30);
