@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "engine/core/EngineLog.h"
@@ -59,9 +61,42 @@ Picture SdlGraphics::Capture(const DrawList& list) {
   return picture;
 }
 
+void SdlGraphics::UploadNewPages(const DrawList& list) {
+  struct Page {
+    std::string file;
+    std::vector<std::pair<Handle<Texture>, bool>> uses;
+  };
+  std::vector<Page> pages;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const std::pair use{batch.texture, batch.grey};
+    if (!batch.texture || batch.texture->file.empty() || uploads.contains(use)) continue;
+    auto page = std::ranges::find(pages, batch.texture->file, &Page::file);
+    if (page == pages.end()) page = pages.insert(page, {batch.texture->file, {}});
+    if (std::ranges::find(page->uses, use) == page->uses.end()) page->uses.push_back(use);
+  }
+  if (pages.empty()) return;
+
+  std::vector<std::future<Picture>> pending;
+  for (const Page& page : pages) pending.push_back(std::async(std::launch::async, Picture::LoadPng, page.file));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    Picture picture;
+    // A page that cannot be read is read again as it is drawn, which reports it against its batch.
+    try {
+      picture = pending[i].get();
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const auto& [texture, grey] : pages[i].uses) {
+      Upload& upload = uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
+      Send(upload.texture.get(), picture.pixels, texture->size.x, 0, grey);
+    }
+  }
+}
+
 void SdlGraphics::Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner) {
   SDL_Renderer* renderer = window.Renderer();
   std::erase_if(uploads, [](const auto& entry) { return !entry.first.first; });
+  UploadNewPages(list);
   SDL_SetRenderTarget(renderer, screen);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
