@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/EngineLog.h"
@@ -65,6 +65,9 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
   struct Page {
     std::string file;
     std::vector<std::pair<Handle<Texture>, bool>> uses;
+    /// Empty when the file could not be read.
+    std::optional<Picture> picture;
+    SDL_Thread* reader = nullptr;
   };
   std::vector<Page> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -74,22 +77,29 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
     if (page == pages.end()) page = pages.insert(page, {batch.texture->file, {}});
     if (std::ranges::find(page->uses, use) == page->uses.end()) page->uses.push_back(use);
   }
-  if (pages.empty()) return;
 
-  std::vector<std::future<Picture>> pending;
-  for (const Page& page : pages) pending.push_back(std::async(std::launch::async, Picture::LoadPng, page.file));
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    Picture picture;
-    // A page that cannot be read is read again as it is drawn, which reports it against its batch.
+  // SDL's own threads, because SDL keeps an error message for each thread that it hears from and frees only theirs.
+  const auto read = [](void* data) {
+    Page& page = *static_cast<Page*>(data);
     try {
-      picture = pending[i].get();
+      page.picture = Picture::LoadPng(page.file);
     } catch (const std::exception&) {
-      continue;
+      // It is read again as it is drawn, which reports it against its batch.
     }
-    for (const auto& [texture, grey] : pages[i].uses) {
+    return 0;
+  };
+  for (Page& page : pages) {
+    page.reader = SDL_CreateThread(read, "page reader", &page);
+    if (!page.reader) read(&page);
+  }
+  for (Page& page : pages) {
+    SDL_WaitThread(page.reader, nullptr);
+    if (!page.picture) continue;
+    for (const auto& [texture, grey] : page.uses) {
       Upload& upload = uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
-      Send(upload.texture.get(), picture.pixels, texture->size.x, 0, grey);
+      Send(upload.texture.get(), page.picture->pixels, texture->size.x, 0, grey);
     }
+    page.picture.reset();
   }
 }
 
