@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "EconomyTest.h"
+#include "bench/Allocations.h"
 #include "economy/miners/Actions.h"
 #include "economy/miners/Miner.h"
 #include "economy/summoners/BaseSummoner.h"
@@ -102,6 +103,40 @@ TEST_F(Miners, QueueForTheOneFaceOfTheirShaft) {
   }
   EXPECT_EQ(mostWorking, 1);
   EXPECT_TRUE(queued);
+}
+
+// A shaft is left running for hours, so a frame in which every miner keeps to its walk or its work must cost the heap
+// nothing.
+TEST_F(Miners, TakeNothingFromTheHeapWhileEachKeepsToItsStep) {
+  const auto walk = [](const char* target, const char* animation) {
+    return fmt::format(
+        "{{activeName: MinerMoveToTarget, parameters: [{{name: aniControl, value: {{floatVal: 1.6}}}}, "
+        "{{name: target, value: {{transform: {}}}}}, {{name: moveAni, value: {{stringValue: {}}}}}]}}",
+        target, animation);
+  };
+  Start(fmt::format("[{}, {{activeName: Working, parameters: [{{name: aniName, value: {{stringValue: dig}}}}]}}, {}]",
+                    walk("Right", "carry"), walk("Left", "move")));
+  // Past the first roll for a word, which makes the dice.
+  RunFor(4);
+  const auto steps = [this] {
+    std::vector<const BaseAction*> current;
+    for (const Handle<Miner>& miner : Crew()) current.push_back(miner->CurrentAction());
+    return current;
+  };
+  int quietFrames = 0;
+  std::uint64_t allocations = 0;
+  for (int frame = 0; frame < 30 * 10; ++frame) {
+    const std::vector<const BaseAction*> before = steps();
+    const std::uint64_t start = AllocationsSoFar();
+    Step();
+    const std::uint64_t taken = AllocationsSoFar() - start;
+    if (steps() != before) continue;
+    ++quietFrames;
+    allocations += taken;
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  ASSERT_GT(quietFrames, 100);
+  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Miner : public Component {
   void Dead(Callback<Handle<Miner>> action);
   void UpdateData(const orehold::MinerData& minerData) { data = minerData; }
 
-  orehold::MinerData Data() const { return data; }
+  const orehold::MinerData& Data() const { return data; }
   /// Written by the summoner when the line's speeds change.
   orehold::MinerData& MutableData() { return data; }
   bool IsDie() const { return isDie; }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/EngineLog.h"
@@ -59,9 +61,52 @@ Picture SdlGraphics::Capture(const DrawList& list) {
   return picture;
 }
 
+void SdlGraphics::UploadNewPages(const DrawList& list) {
+  struct Page {
+    std::string file;
+    std::vector<std::pair<Handle<Texture>, bool>> uses;
+    /// Empty when the file could not be read.
+    std::optional<Picture> picture;
+    SDL_Thread* reader = nullptr;
+  };
+  std::vector<Page> pages;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const std::pair use{batch.texture, batch.grey};
+    if (!batch.texture || batch.texture->file.empty() || uploads.contains(use)) continue;
+    auto page = std::ranges::find(pages, batch.texture->file, &Page::file);
+    if (page == pages.end()) page = pages.insert(page, {batch.texture->file, {}});
+    if (std::ranges::find(page->uses, use) == page->uses.end()) page->uses.push_back(use);
+  }
+
+  // SDL's own threads, because SDL keeps an error message for each thread that it hears from and frees only theirs.
+  const auto read = [](void* data) {
+    Page& page = *static_cast<Page*>(data);
+    try {
+      page.picture = Picture::LoadPng(page.file);
+    } catch (const std::exception&) {
+      // It is read again as it is drawn, which reports it against its batch.
+    }
+    return 0;
+  };
+  for (Page& page : pages) {
+    page.reader = SDL_CreateThread(read, "page reader", &page);
+    if (!page.reader) read(&page);
+  }
+  for (Page& page : pages) {
+    SDL_WaitThread(page.reader, nullptr);
+    if (!page.picture) continue;
+    for (const auto& [texture, grey] : page.uses) {
+      Upload& upload = uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
+      Send(upload.texture.get(), page.picture->pixels, texture->size.x, 0, grey);
+    }
+    page.picture.reset();
+  }
+}
+
 void SdlGraphics::Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner) {
   SDL_Renderer* renderer = window.Renderer();
   std::erase_if(uploads, [](const auto& entry) { return !entry.first.first; });
+  UploadNewPages(list);
   SDL_SetRenderTarget(renderer, screen);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);

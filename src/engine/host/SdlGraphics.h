@@ -38,6 +38,9 @@ class SdlGraphics : public Graphics {
     std::uint32_t version = 0;
   };
 
+  /// Sends the driver the pages from files that this list is the first to draw, each read once for all its looks,
+  /// the files side by side.
+  void UploadNewPages(const DrawList& list);
   void Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner);
   void Draw(const DrawList::Batch& batch);
   SDL_Texture* Uploaded(Handle<Texture> texture, bool grey);
