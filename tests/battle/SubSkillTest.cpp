@@ -122,6 +122,22 @@ TEST_F(SubSkillTest, AShotStraightDownEndsWithoutLeavingTheField) {
   EXPECT_THAT(Spawned(), testing::IsEmpty());
 }
 
+TEST_F(SubSkillTest, AnArrowLoosedStraightUpOrDownEndsWhereItStands) {
+  MainSkill& skill = Caster("type: MulArcher", "flyMethod: Arrow");
+  // Turns whose x axis is exactly up and exactly down, which no aim reaches by rounding.
+  for (const Quat& turn : {Quat(0.5f, 0.5f, 0.5f, 0.5f), Quat(0.5f, 0.5f, -0.5f, -0.5f)}) {
+    SubSkill& arrow = Spawn(skill, {0.3f, 0.6f, 0});
+    arrow.GetNode().SetRotation(turn);
+    ASSERT_EQ(arrow.GetNode().Right().x, 0);
+    ASSERT_EQ(arrow.GetNode().Right().z, 0);
+    arrow.GetNode().GetComponent<Archery>()->Init(arrow);
+    Step(2);
+    const Vec3 at = arrow.GetNode().Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_THAT(Spawned(), testing::IsEmpty());
+  }
+}
+
 TEST_F(SubSkillTest, AimsAheadOfAWalkerByItsWayOrByTheFlightTime) {
   MainSkill& skill = Caster("type: MulArcher", "flyMethod: Arrow");
   const Handle<BaseAI> legs = monster->GetNode().AddComponent<BaseAI>();
