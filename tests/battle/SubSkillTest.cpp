@@ -131,9 +131,13 @@ TEST_F(SubSkillTest, AnArrowLoosedStraightUpOrDownEndsWhereItStands) {
     ASSERT_EQ(arrow.GetNode().Right().x, 0);
     ASSERT_EQ(arrow.GetNode().Right().z, 0);
     arrow.GetNode().GetComponent<Archery>()->Init(arrow);
-    Step(2);
-    const Vec3 at = arrow.GetNode().Position();
-    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    const Handle<SubSkill> held(arrow);
+    for (int frame = 0; frame < 2 && held; ++frame) {
+      Step();
+      if (!held) break;
+      const Vec3 at = held->GetNode().Position();
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << "frame " << frame;
+    }
     EXPECT_THAT(Spawned(), testing::IsEmpty());
   }
 }
