@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/enums/GuideType.h"
+#include "data/enums/ItemType.h"
 #include "engine/scene/Node.h"
 #include "ui/guide/GuideConditions.h"
 
@@ -46,6 +47,16 @@ class FindStoryMonter final : public Action {
   TaskStatus OnUpdate() override;
 
   SharedMonster monster;
+};
+
+/// Takes the first dropped item of a kind that is on show, such as a chest waiting on the road to be tapped.
+class FindDrop final : public Action {
+ public:
+  static void Describe(TypeBuilder<FindDrop>& type);
+  TaskStatus OnUpdate() override;
+
+  SharedNode drop;
+  ItemType type = ItemType::Chest;
 };
 
 /// Takes the node of a panel that shows.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/trees/SharedVariable.h"
 #include "engine/trees/Task.h"
 
@@ -17,6 +18,15 @@ namespace orehold::GameGuide {
 using SharedMonster = Shared<Handle<Monster>>;
 
 /// The castle stands in the world and has fallen.
+/// The node carries a button that a tap would press now.
+class ButtonReadyCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<ButtonReadyCondition>& type);
+  TaskStatus OnUpdate() override;
+
+  Shared<Handle<Node>> btnNode;
+};
+
 class CastleDeadCondition final : public Conditional {
  public:
   static void Describe(TypeBuilder<CastleDeadCondition>&) {}
@@ -132,6 +142,13 @@ class StoryCondition final : public Conditional {
   TaskStatus OnUpdate() override;
 
   bool isComplate = false;
+};
+
+/// The main screen's limited chest waits to be opened.
+class ChestCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<ChestCondition>&) {}
+  TaskStatus OnUpdate() override;
 };
 
 /// Brings the first line to the top of the mine's view at once.
