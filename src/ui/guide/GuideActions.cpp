@@ -83,7 +83,8 @@ void FindDrop::Describe(TypeBuilder<FindDrop>& type) {
 }
 
 TaskStatus FindDrop::OnUpdate() {
-  const Handle<DropManager> drops = Service<Scene>().FindComponent<DropManager>();
+  // The scene is searched once: the tree asks every frame while the chapter waits.
+  if (!drops) drops = Service<Scene>().FindComponent<DropManager>();
   if (drops) {
     for (const Handle<ItemItem> item : drops->Items()) {
       if (item && item->Type() == type && item->GetNode().IsActiveInHierarchy()) {

@@ -9,6 +9,7 @@
 
 namespace orehold {
 class Camera;
+class DropManager;
 class RectTransform;
 class Text;
 }  // namespace orehold
@@ -57,6 +58,9 @@ class FindDrop final : public Action {
 
   SharedNode drop;
   ItemType type = ItemType::Chest;
+
+ private:
+  Handle<DropManager> drops;
 };
 
 /// Takes the node of a panel that shows.

@@ -152,7 +152,8 @@ void StoryCondition::Describe(TypeBuilder<StoryCondition>& type) {
 TaskStatus StoryCondition::OnUpdate() { return Answer(PlayerData::Instance().GetStory() == (isComplate ? 1 : 0)); }
 
 TaskStatus ChestCondition::OnUpdate() {
-  const Handle<HUDPanel> hud = Service<Scene>().FindComponent<HUDPanel>();
+  // The scene is searched once: the tree asks every frame while the chapter waits.
+  if (!hud) hud = Service<Scene>().FindComponent<HUDPanel>();
   return Answer(hud && hud->ChestOpens());
 }
 

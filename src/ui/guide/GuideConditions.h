@@ -8,8 +8,9 @@
 #include "engine/trees/Task.h"
 
 namespace orehold {
+class HUDPanel;
 class Monster;
-}
+}  // namespace orehold
 
 /// The questions that the tutorial's trees ask of the game. Each answers at once, from the save and the world as they
 /// stand.
@@ -149,6 +150,9 @@ class ChestCondition final : public Conditional {
  public:
   static void Describe(TypeBuilder<ChestCondition>&) {}
   TaskStatus OnUpdate() override;
+
+ private:
+  Handle<HUDPanel> hud;
 };
 
 /// Brings the first line to the top of the mine's view at once.
