@@ -243,6 +243,25 @@ TEST_P(EachChapter, StepsAsideWhileAPanelOpensAndComesBackAfter) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, EachChapter, testing::ValuesIn(Chapters()),
                          [](const testing::TestParamInfo<Chapter>& info) { return info.param.name; });
 
+/// A chapter never asks for what cannot be done yet: a boss that is not on offer, a price that cannot be paid.
+TEST(Tutorial, AChapterWaitsUntilWhatItPointsAtCanBeDone) {
+  const std::vector<std::pair<SaveWith, std::string>> early = {
+      {Pending(GuideType::Boss).Lines(1).Checkpoint(1), "点这里挑战它"},
+      {Pending(GuideType::Skill).Lines(1).CastleLevel(2), "放出狂暴"},
+      {Pending(GuideType::Skill).Lines(1).Diamonds(10), "放出狂暴"},
+      {Pending(GuideType::UnlockLine).Gold("100"), "打开第一条矿道"},
+      {Pending(GuideType::LineUpgrade).Lines(1).Gold("10"), "升级矿道"},
+  };
+  for (const auto& [save, says] : early) {
+    SCOPED_TRACE(says);
+    Playthrough game(save);
+    game.Wait(8);
+    EXPECT_FALSE(game.Sees(says));
+    EXPECT_FALSE(Running());
+    ForgiveMissingPanels(game);
+  }
+}
+
 bool Shows(std::string_view path) { return static_cast<bool>(Service<Scene>().Find(path)); }
 
 /// Whether the story is watched to its end or skipped, a player who only does what the screen points at is taught to
