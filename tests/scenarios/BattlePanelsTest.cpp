@@ -14,6 +14,7 @@
 #include "economy/lines/ProduceLine.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScreenSpace.h"
 #include "engine/widgets/Text.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
@@ -277,6 +278,26 @@ TEST(BattleOverlay, BarsComeWithTheFirstHitAndGoWithTheLastHitPoint) {
   game.Step();
   EXPECT_FALSE(overlay.BarOf(monster)) << "the late pass takes the bar whether or not the death was reported";
   EXPECT_FALSE(bar->GetNode().IsActive());
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, TheBarsOfTheHighestPostsStayBelowTheLevelsBar) {
+  // Castle level 18 opens the tower, the highest post of all.
+  Playthrough game(SaveWith().Lines(1).CastleLevel(18));
+  Man(1, 0);
+  Man(3, 4);
+  game.Step();
+  const HUDManager& overlay = game.Find<HUDManager>();
+  const Node& levelBar = *UIManager::Instance().FindUI("PassPanel")->GetNode().Find("Bar");
+  const float below = ScreenSpace::VisibleRectOf(levelBar, levelBar.GetRect()->LocalRect()).y;
+  for (const int hero : {1, 3}) {
+    const Handle<Slider> bar = overlay.BarOf(CreatureManager::Instance().FindHero(hero));
+    ASSERT_TRUE(bar) << hero;
+    const Node& node = bar->GetNode();
+    const Rect drawn = ScreenSpace::VisibleRectOf(node, node.GetRect()->LocalRect());
+    EXPECT_FALSE(drawn.IsEmpty()) << hero;
+    EXPECT_LE(drawn.Max().y, below) << "the bar of hero " << hero << " is hidden under the level's bar";
+  }
   ForgiveWhatIsMissing(game);
 }
 

@@ -33,6 +33,7 @@ void HUDManager::Describe(TypeBuilder<HUDManager>& type) {
       .Field("bossHp", &HUDManager::bossHp)
       .Field("addHeroBtn", &HUDManager::addHeroBtn)
       .Field("finger", &HUDManager::finger)
+      .Field("ceiling", &HUDManager::ceiling)
       .Method("OnOpenCastlePanel", &HUDManager::OnOpenCastlePanel);
 }
 
@@ -208,7 +209,11 @@ void HUDManager::UpdateBars() {
       continue;
     }
     hud.bar->SetValue(static_cast<float>(hud.creature->HP()) / static_cast<float>(hud.creature->MaxHP()));
-    if (const Handle<Node> anchor = hud.creature->HUD()) hud.bar->GetNode().SetPosition(anchor->Position());
+    const Handle<Node> anchor = hud.creature->HUD();
+    if (!anchor) continue;
+    Vec3 at = anchor->Position();
+    if (ceiling) at.y = std::min(at.y, ceiling->Position().y);
+    hud.bar->GetNode().SetPosition(at);
   }
   for (const Handle<Creature> gone : temp) Remove(gone);
 }

@@ -61,6 +61,9 @@ class HUDManager : public Component {
   Handle<Slider> bossHp;
   Handle<Button> addHeroBtn;
   Handle<Node> finger;
+  /// The highest that a bar may stand, so that the bars of posts high on the castle stay clear of the interface above
+  /// the field.
+  Handle<Node> ceiling;
 
   bool isRunning = false;
   std::vector<Handle<Button>> addBtns;
