@@ -29,6 +29,7 @@ constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPan
                                                                 "UpgradeItem.OnGetGoldBtn",
                                                                 "TurntablePanel.OnClickedRotate",
                                                                 "RebornPanel.OnReborn",
+                                                                "RebornItem.OnClick",
                                                                 "RebornTipsPanel.OnClick",
                                                                 "HeroItem.OnUnlock",
                                                                 "HeroItem.OnRevival",
@@ -37,6 +38,7 @@ constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPan
                                                                 "HeroChooseItem.OnChoose",
                                                                 "CastleItem.OnChooseHero",
                                                                 "CastlePanel.OnGoldUpgradeBtn",
+                                                                "CastlePanel.OnDiamondUpgradeBtn",
                                                                 "HeroInfoPanel.OnGoldUpgradeBtn",
                                                                 "TaskPanel.OnAchievenment",
                                                                 "BossInfoPanel.OnChallengeBoss",
@@ -322,12 +324,13 @@ bool AutoPlayer::HandlePanel() {
     return false;
   }
 
+  NoteCastleStep();
   // An upgrade is bought for as long as it is affordable; anything else is worth one tap a visit, and a visit ends
   // after a while whatever the panel still offers.
   for (const std::string_view choice : kPanelChoices) {
     if (now - visitStart > 15) break;
     const bool repeats = choice.find("Upgrade") != std::string_view::npos;
-    std::vector<Control> found = Usable(choice);
+    std::vector<Control> found = choice == "RebornItem.OnClick" ? RebornBuffWorthBuying() : Usable(choice);
     std::erase_if(found, [&](const Control& control) { return !repeats && tapped.contains(Key(control)); });
     if (found.empty() || (choice == "RebornPanel.OnReborn" && shownLevel < 20)) continue;
     tapped.insert(Key(found.front()));
@@ -350,6 +353,31 @@ bool AutoPlayer::HandlePanel() {
     visitStart = now;
   }
   return false;
+}
+
+void AutoPlayer::NoteCastleStep() {
+  // A castle step that asks for diamonds is what the deeper shafts wait for, so diamonds are kept for it; a step
+  // for gold means that none is due.
+  for (const Control& control : view.controls) {
+    if (control.calls == "CastlePanel.OnGoldUpgradeBtn") castleDiamonds = 0;
+    if (control.calls == "CastlePanel.OnDiamondUpgradeBtn") castleDiamonds = ReadAmount(control.text).value_or(0);
+  }
+}
+
+std::vector<AutoPlayer::Control> AutoPlayer::RebornBuffWorthBuying() const {
+  // The cheapest buff first, which spreads the diamonds over all of them, and none that the castle's step needs.
+  const double diamonds = ReadAmount(Text("Diamond/Amount").value_or("")).value_or(0);
+  std::optional<Control> cheapest;
+  double cheapestPrice = 0;
+  for (const Control& control : Usable("RebornItem.OnClick")) {
+    const std::size_t last = control.text.rfind(' ');
+    const std::optional<double> price = ReadAmount(last == std::string::npos ? "" : control.text.substr(last));
+    if (!price || *price > diamonds - castleDiamonds || (cheapest && *price >= cheapestPrice)) continue;
+    cheapest = control;
+    cheapestPrice = *price;
+  }
+  if (!cheapest) return {};
+  return {*cheapest};
 }
 
 bool AutoPlayer::Defending() const {
