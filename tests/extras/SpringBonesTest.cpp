@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Time.h"
 #include "extras/bones/Quiverel.h"
@@ -26,6 +27,7 @@ children:
         children:
           Bone2: {{at: [0, -1], children: {{Bone3: {{at: [0, -1]}}}}}}
   Wall: {{at: [0.8, -2], QuiverelCollider: {{colliderRadius: 0.3, height: 8, direction: Y}}}}
+  Ball: {{at: [0.6, -1.7], QuiverelCollider: {{colliderRadius: 0.2}}}}
 )"));
     chain = holder->GetComponent<Quiverel>();
     Reflected(*chain).Read(Data::Parse(settings, "settings"), {.node = &*holder});
@@ -41,26 +43,38 @@ children:
   Handle<Quiverel> chain;
 };
 
-TEST_F(SpringBones, KeepBoneLengthsAndStayOutOfColliderWhileThrownAbout) {
-  MakeChain("{colliders: [Wall], radius: 0.1}");
-  float deepest = 0;
-  float worstStretch = 0;
-  float reach = 0;
-  for (int frame = 0; frame < 180; ++frame) {
-    const float t = static_cast<float>(frame) / 30;
-    holder->SetPosition({1.5f * std::sin(t * 4), 0.5f * std::sin(t * 7), 0});
-    Step();
-    for (int n = 1; n <= 3; ++n) {
-      worstStretch = std::max(worstStretch, std::abs(glm::distance(Bone(n)->Position(), Bone(n - 1)->Position()) - 1));
-      // The wall's face, less the radius of a point.
-      const float wall = holder->Find("Wall")->Position().x - 0.4f;
-      deepest = std::max(deepest, Bone(n)->Position().x - wall);
-      reach = std::max(reach, Bone(n)->Position().x - holder->Position().x);
+TEST_F(SpringBones, KeepBoneLengthsAndStayOutOfCollidersWhileThrownAbout) {
+  struct Case {
+    const char* collider;
+    /// How far a point lies inside the shape, grown by the radius of a point; 0 or less is outside.
+    std::function<float(Vec3 point, Vec3 center)> depth;
+  };
+  const Case cases[] = {
+      {"Wall", [](Vec3 point, Vec3 center) { return point.x - (center.x - 0.4f); }},
+      // Small beside a bone: keeping a bone's length alone would pull the point back in.
+      {"Ball", [](Vec3 point, Vec3 center) { return 0.3f - glm::distance(point, center); }},
+  };
+  for (const Case& c : cases) {
+    MakeChain(fmt::format("{{colliders: [{}], radius: 0.1}}", c.collider));
+    const Handle<Node> shape = holder->Find(c.collider);
+    float deepest = -1;
+    float worstStretch = 0;
+    float reach = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      const float t = static_cast<float>(frame) / 30;
+      holder->SetPosition({1.5f * std::sin(t * 4), 0.5f * std::sin(t * 7), 0});
+      Step();
+      for (int n = 1; n <= 3; ++n) {
+        const Vec3 at = Bone(n)->Position();
+        worstStretch = std::max(worstStretch, std::abs(glm::distance(at, Bone(n - 1)->Position()) - 1));
+        deepest = std::max(deepest, c.depth(at, shape->Position()));
+        reach = std::max(reach, at.x - holder->Position().x);
+      }
     }
+    EXPECT_LT(worstStretch, 1e-3f) << c.collider;
+    EXPECT_LT(deepest, 0.01f) << c.collider;
+    EXPECT_GT(reach, 0.3f) << "the chain never swung towards the " << c.collider;
   }
-  EXPECT_LT(worstStretch, 1e-3f);
-  EXPECT_LT(deepest, 0.01f);
-  EXPECT_GT(reach, 0.3f) << "the chain never swung towards the wall";
 }
 
 TEST_F(SpringBones, StepAtMostOnceAFrameAndKeepTheRemainder) {

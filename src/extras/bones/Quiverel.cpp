@@ -275,6 +275,12 @@ void Quiverel::UpdateParts2() {
     }
 
     KeepLength(part, parent, restLen);
+    // Keeping the length can pull a point back into a shape that is small beside its bone.
+    for (const Handle<QuiverelCollider>& collider : colliders) {
+      if (collider && collider->IsEnabled()) {
+        collider->KeepOutAtLength(part.position, particleRadius, parent.position, restLen);
+      }
+    }
     parts[i] = part;
   }
 }

@@ -1,5 +1,8 @@
 #include "extras/bones/QuiverelCollider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/drawing/Guides.h"
 
 namespace orehold {
@@ -31,6 +34,19 @@ void CapsuleTest(Vec3& position, Vec3 end0, Vec3 end1, float limit, bool inside)
   if (!wrongSide) return;
   const float length = std::sqrt(squared);
   position += d * ((limit - length) / length);
+}
+
+Vec3 ClosestOnSegment(Vec3 point, Vec3 end0, Vec3 end1) {
+  const Vec3 dir = end1 - end0;
+  const float dl = SqrLength(dir);
+  if (dl <= 0) return end0;
+  return end0 + dir * std::clamp(glm::dot(point - end0, dir) / dl, 0.0f, 1.0f);
+}
+
+/// Any unit direction square to `axis`.
+Vec3 Perpendicular(Vec3 axis) {
+  const Vec3 other = std::abs(axis.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+  return glm::normalize(glm::cross(axis, other));
 }
 
 }  // namespace
@@ -80,6 +96,36 @@ void QuiverelCollider::Collide(Vec3& position, float particleRadius) const {
   } else {
     outside ? OutsideCapsule(position, particleRadius, end0, end1, radius)
             : InsideCapsule(position, particleRadius, end0, end1, radius);
+  }
+}
+
+void QuiverelCollider::KeepOutAtLength(Vec3& position, float particleRadius, Vec3 anchor, float length) const {
+  Vec3 end0, end1;
+  float radius = 0;
+  Shape(end0, end1, radius);
+  const float limit = radius + particleRadius;
+  const bool outside = bound == Bound::Outside;
+  const auto wrongSide = [&](Vec3 point) {
+    const float squared = SqrLength(point - ClosestOnSegment(point, end0, end1));
+    return outside ? squared < limit * limit : squared > limit * limit;
+  };
+  if (!wrongSide(position) || wrongSide(anchor)) return;
+
+  // Along a capsule the nearest point of its axis moves with the point, so a few rounds settle it.
+  for (int round = 0; round < 3 && wrongSide(position); ++round) {
+    const Vec3 center = ClosestOnSegment(position, end0, end1);
+    const Vec3 toCenter = center - anchor;
+    const float distance = glm::length(toCenter);
+    if (distance <= 0) return;
+    // The places at `length` from the anchor and at `limit` from the centre form a circle round the line between them.
+    const Vec3 axis = toCenter / distance;
+    const float along = (length * length - limit * limit + distance * distance) / (2 * distance);
+    const float ring = std::sqrt(std::max(length * length - along * along, 0.0f));
+    const Vec3 offset = position - anchor;
+    Vec3 across = offset - axis * glm::dot(offset, axis);
+    const float acrossLength = glm::length(across);
+    across = acrossLength > 1e-6f ? across / acrossLength : Perpendicular(axis);
+    position = anchor + axis * along + across * ring;
   }
 }
 

@@ -14,6 +14,10 @@ class QuiverelCollider : public Component {
 
   /// Moves one point of a chain, in the world, so that it keeps to the right side of the shape.
   void Collide(Vec3& position, float particleRadius) const;
+  /// Once a point has been put back at its bone's length from `anchor`, that pull may have carried it to the wrong
+  /// side again. This moves it to the nearest place that is both at that length and on the shape's surface. A point
+  /// whose anchor is itself on the wrong side stays where it is, for no such place may exist.
+  void KeepOutAtLength(Vec3& position, float particleRadius, Vec3 anchor, float length) const;
 
   static void OutsideSphere(Vec3& position, float particleRadius, Vec3 center, float radius);
   static void InsideSphere(Vec3& position, float particleRadius, Vec3 center, float radius);
