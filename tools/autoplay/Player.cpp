@@ -14,6 +14,8 @@ namespace orehold {
 namespace {
 
 constexpr double kTick = 0.5;
+/// A video and a moment for its reward to arrive.
+constexpr double kVideoSeconds = 6;
 constexpr std::string_view kMainPanel = "HUDPanel";
 
 enum MomentIndex : std::size_t { kFirstShaft, kFirstHero, kFirstBoss, kWheel, kRebornOffer };
@@ -185,7 +187,8 @@ void AutoPlayer::Measure() {
     castleTop = std::max(castleTop, *castle);
   }
   if (trace && Minutes() >= nextTrace) {
-    *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"));
+    *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"))
+           << std::flush;
     nextTrace += 1;
   }
 }
@@ -325,6 +328,7 @@ bool AutoPlayer::HandlePanel() {
   }
 
   NoteCastleStep();
+  if (now - visitStart <= 15 && WatchVideo()) return true;
   // An upgrade is bought for as long as it is affordable; anything else is worth one tap a visit, and a visit ends
   // after a while whatever the panel still offers.
   for (const std::string_view choice : kPanelChoices) {
@@ -351,6 +355,21 @@ bool AutoPlayer::HandlePanel() {
   if (now - visitStart > 40) {
     Stuck(top);
     visitStart = now;
+  }
+  return false;
+}
+
+bool AutoPlayer::WatchVideo() {
+  if (!watchVideos) return false;
+  for (const Control& control : view.controls) {
+    if (control.ad.empty() || !control.reachable || !control.interactable || tapped.contains(Key(control))) continue;
+    // The doubled reborn is a reborn, and waits for the level at which the plain one is taken.
+    if (control.ad == "video_RebornTips" && shownLevel < 20) continue;
+    tapped.insert(Key(control));
+    Press(control);
+    // The game stands still while the video runs.
+    game.Wait(kVideoSeconds);
+    return true;
   }
   return false;
 }

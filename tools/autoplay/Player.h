@@ -55,6 +55,8 @@ class AutoPlayer {
   bool verbose = false;
   /// The player skips the story instead of watching it.
   bool skipStory = false;
+  /// The player watches the videos that panels offer, where they give more than the plain choice.
+  bool watchVideos = false;
 
  private:
   using Control = ScreenView::Control;
@@ -75,6 +77,7 @@ class AutoPlayer {
   void Stuck(const std::string& panel);
   /// A boss is on the field, or the castle has lost half its walls: a time for the buff bar.
   void NoteCastleStep();
+  bool WatchVideo();
   std::vector<Control> RebornBuffWorthBuying() const;
   bool Defending() const;
   bool Swipe();
