@@ -101,6 +101,18 @@ TEST_F(StreamData, ReadsOnlyTheByteOneAsTrue) {
   EXPECT_EQ(Util::ReadByte(stream), -1);
 }
 
+TEST_F(StreamData, ReadsBrokenTextWithReplacementsAndWithoutFailing) {
+  const std::pair<std::string, std::string> cases[]{
+      {"x\xFFy", "x\uFFFDy"}, {"\xE7\x9F", "\uFFFD"}, {"\xC0\x80", "\uFFFD\uFFFD"}, {"矿堡", "矿堡"}};
+  for (const auto& [sent, read] : cases) {
+    ByteStream stream;
+    Util::WriteString(stream, sent);
+    ByteStream incoming(stream.Bytes());
+    EXPECT_EQ(Util::ReadString(incoming), read) << sent;
+    EXPECT_EQ(incoming.Remaining(), 0u);
+  }
+}
+
 TEST_F(StreamData, RefusesBytesThatCannotHoldWhatTheySay) {
   const struct {
     const char* what;

@@ -47,6 +47,16 @@ TEST(MainScreen, ShowsTheTopLevelWithoutABar) {
   EXPECT_EQ(game.TextAt("LevelCaption"), "最大等级");
   EXPECT_EQ(game.TextAt("ExpBar/Caption"), "") << "the bar is hidden";
   EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), top);
+
+  // A reborn takes the player back to the first level, and the levels must come again.
+  SendMsg(MsgType::Reborn);
+  game.Step(2);
+  ASSERT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
+  PlayerData::Instance().AddPlayerExp(Need(1), true);
+  SendMsg(MsgType::ExpChange);
+  game.Step(2);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 2);
+  EXPECT_EQ(game.TextAt("LevelCaption"), "角色等级:2");
   ForgiveMissingPanels(game);
 }
 

@@ -154,6 +154,15 @@ TEST_F(Castle, CountsADeadHeroDownAndRevivesItForDiamonds) {
   EXPECT_EQ(Player().GetDiamond(), 0);
   EXPECT_FALSE(Hero(1).IsDead());
   EXPECT_TRUE(row->Find("Alive")->IsActive());
+
+  // The row template shows no hero: its buttons are refused with an error and leave the positions alone.
+  const Handle<HeroChooseItem> blank = panel->GetNode().GetComponentInChildren<HeroChooseItem>(Include::Inactive);
+  ASSERT_EQ(blank->HeroID(), 0);
+  const PlayerData::HeroUseList positions = Player().LoadHeroUseList();
+  EXPECT_THROW(blank->OnRevival(), std::out_of_range);
+  EXPECT_THROW(blank->OnChoose(), std::out_of_range);
+  EXPECT_EQ(Player().LoadHeroUseList(), positions);
+  EXPECT_EQ(TakeErrors().size(), 2U) << "the roster says, each time, that it has no such hero";
 }
 
 }  // namespace

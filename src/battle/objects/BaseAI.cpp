@@ -9,8 +9,10 @@
 namespace orehold {
 namespace {
 
-/// Tall enough to reach whatever stands on the ground.
-constexpr float kSearchHeight = 100;
+/// How far above and below its centre a brain's search reaches.
+constexpr float kSearchHeight = 10;
+/// A brain weighs no more than this many of the colliders that its search finds.
+constexpr std::size_t kSearchResults = 20;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void BaseAI::MoveToRange(float length, float width, Vec3 pos) {
 }
 
 Handle<orehold::BaseObject> BaseAI::FindNearest(Vec3 center, float length, float width, int mask, Vec3 from) {
-  std::array<Handle<orehold::Collider>, 99> found;
+  std::array<Handle<orehold::Collider>, kSearchResults> found;
   const int count = Physics::OverlapBox(center, {length, kSearchHeight, width / 2}, found, mask);
   Handle<orehold::BaseObject> nearest;
   float best = 0;

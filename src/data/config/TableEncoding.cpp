@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/widgets/Utf8.h"
+
 namespace orehold {
 namespace {
 
@@ -55,37 +57,6 @@ void WriteArray(std::string& bytes, const std::vector<T>& values, Write write) {
   for (const auto& value : values) write(bytes, value);
 }
 
-/// How long the sequence that a byte opens is (0 when it opens none), and the range that its second byte must lie in.
-struct Utf8Lead {
-  std::size_t length = 0;
-  int low = 0x80, high = 0xBF;
-};
-
-Utf8Lead LeadOf(unsigned char byte) {
-  if (byte < 0x80) return {1};
-  if (byte < 0xC2 || byte > 0xF4) return {};
-  if (byte < 0xE0) return {2};
-  if (byte < 0xF0) return {3, byte == 0xE0 ? 0xA0 : 0x80, byte == 0xED ? 0x9F : 0xBF};
-  return {4, byte == 0xF0 ? 0x90 : 0x80, byte == 0xF4 ? 0x8F : 0xBF};
-}
-
-std::string MendUtf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const Utf8Lead lead = LeadOf(bytes[0]);
-    std::size_t valid = 1;
-    for (; valid < std::min(lead.length, bytes.size()); ++valid) {
-      const Utf8Lead range = valid == 1 ? lead : Utf8Lead{};
-      const auto byte = static_cast<unsigned char>(bytes[valid]);
-      if (byte < range.low || byte > range.high) break;
-    }
-    text += valid == lead.length ? bytes.substr(0, valid) : "\uFFFD";
-    bytes.remove_prefix(valid);
-  }
-  return text;
-}
-
 }  // namespace
 
 int ReadIntU(std::string_view data, int& index) { return ReadNumber<std::int32_t>(data, index); }
@@ -96,7 +67,7 @@ bool ReadBoolU(std::string_view data, int& index) { return ReadNumber<char>(data
 
 std::string ReadStringU(std::string_view data, int& index) {
   const int size = ReadIntU(data, index);
-  return MendUtf8(Take(data, index, size));
+  return Utf8::Mend(Take(data, index, size));
 }
 
 Vec2 ReadVector2U(std::string_view data, int& index) {

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/widgets/Utf8.h"
+
 namespace orehold::ExtensionX {
 
 std::span<const std::uint8_t> ByteStream::Read(std::size_t count) {
@@ -133,7 +135,7 @@ int ReadByte(ByteStream& stream) { return stream.ReadByteOrEnd(); }
 
 std::string ReadString(ByteStream& stream) {
   const std::span<const std::uint8_t> bytes = stream.Read(ReadCount(stream, 1));
-  return {bytes.begin(), bytes.end()};
+  return Utf8::Mend({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 Vec2 ReadVector2(ByteStream& stream) {

@@ -52,7 +52,7 @@ double ReadDouble(ByteStream& stream);
 bool ReadBool(ByteStream& stream);
 /// -1 at the end.
 int ReadByte(ByteStream& stream);
-/// Bytes that are no UTF-8 are read as they are; whoever shows them draws a replacement.
+/// Bytes that are no UTF-8 come back as U+FFFD, so that nothing further on meets a broken text.
 std::string ReadString(ByteStream& stream);
 Vec2 ReadVector2(ByteStream& stream);
 IVec2 ReadVector2Int(ByteStream& stream);

@@ -14,6 +14,7 @@
 #include "foundation/cameras/CameraConvert.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/story/StoryMonstory.h"
 
 namespace orehold {
 namespace {
@@ -85,10 +86,11 @@ void HUDManager::OnStarGame() {
 
 void HUDManager::OnStoryMonstory(MsgType, const Args& args) {
   isRunning = true;
-  // The story's monster is no part of the waves, so it reports its hits to the overlay itself. Its bar goes in the
-  // late pass once its hit points are gone.
-  if (const Handle<Creature> monster = args.Get<Handle<Creature>>(0)) {
+  // The story's monster is no part of the waves, so it reports its hits and its end to the overlay itself. A skip
+  // ends it with hit points left, which the late pass alone would never see.
+  if (const Handle<StoryMonstory> monster = args.Get<Handle<Creature>>(0).As<StoryMonstory>()) {
     monster->Injured = Bind(this, &HUDManager::OnMonsterInjured);
+    monster->OnDead = Bind(this, &HUDManager::OnCreatureDead);
   }
 }
 

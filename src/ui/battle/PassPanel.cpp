@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/guide/GuideManager.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
 #include "battle/world/InputControl.h"
@@ -96,8 +97,9 @@ void PassPanel::OnPassLevel() {
 }
 
 void PassPanel::RemindSign() {
-  // The tutorial's host panel shows while a tutorial tree runs, and the reminder would stand in its way.
-  if (PlayerData::Instance().GetCheckpoint() <= 1 || UIManager::Instance().FindUI("GuidePanel")) return;
+  // A running chapter of the tutorial would have the reminder stand in its way. Its host panel also stays while
+  // chapters merely wait, and that must not hold the reminder back.
+  if (PlayerData::Instance().GetCheckpoint() <= 1 || GuideManager::Running()) return;
   // The day may have been claimed while the victory played; the panel itself would pay it again.
   if (!PlayerData::Instance().IsSign()) return;
   UIManager::Instance().Show("SignPanel", kSignLayer, true, true, true);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "data/config/GameDataHelp.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
@@ -17,7 +19,12 @@
 namespace orehold {
 namespace {
 
-HeroData& Entry(int id) { return *HeroDataManager::Instance().GetHero(id); }
+/// A row that shows no hero, such as the template, has nothing to choose or revive.
+HeroData& Entry(int id) {
+  HeroData* hero = HeroDataManager::Instance().GetHero(id);
+  if (!hero) throw std::out_of_range(fmt::format("there is no hero {} to choose", id));
+  return *hero;
+}
 
 }  // namespace
 
@@ -109,11 +116,13 @@ void HeroChooseItem::CheckDiamond(int diamond) {
 }
 
 void HeroChooseItem::OnChoose() {
+  Entry(hero_id);
   PlayerData::Instance().SaveHeroUseList(pos_id, hero_id);
   SendMsg(MsgType::ChooseHero, {hero_id, pos_id});
 }
 
 void HeroChooseItem::OnRevival() {
+  Entry(hero_id);
   PlayerData& player = PlayerData::Instance();
   if (player.GetDiamond() < revivalCoast) return;
   player.AddDiamond(-revivalCoast);

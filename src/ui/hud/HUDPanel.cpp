@@ -313,6 +313,11 @@ void HUDPanel::OnPassLevel() {
 void HUDPanel::OnRebornMsg() {
   isRefreshGold = true;
   isRefreshExp = true;
+  // A reborn from the top level starts the levels again, and their experience must be heard once more.
+  if (!listensToExp) {
+    Observe(this).On(MsgType::ExpChange, &HUDPanel::OnExpChange);
+    listensToExp = true;
+  }
 }
 
 void HUDPanel::OnHpChange(MsgType, const Args& args) {
