@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/save/PlayerData.h"
+#include "engine/drawing/Screenshot.h"
 #include "playtest/ScreenView.h"
 
 namespace orehold {
@@ -13,13 +14,15 @@ namespace {
 
 constexpr std::string_view kMainPanel = "HUDPanel";
 
-/// The newest panel that stands between the player and the main screen. A passing message, the battle's bar and the
-/// tutorial's overlay are a part of the main screen.
-std::string TopPanel(const ScreenView& view) {
+/// The panels that stand between the player and the main screen, newest first. A passing message, the battle's bar and
+/// the tutorial's overlay are a part of the main screen.
+std::vector<std::string> OpenPanels(const ScreenView& view) {
+  std::vector<std::string> open;
   for (auto panel = view.panels.rbegin(); panel != view.panels.rend(); ++panel) {
-    if (*panel != "PassPanel" && *panel != "Toast" && *panel != "GuidePanel") return *panel;
+    if (*panel != kMainPanel && *panel != "PassPanel" && *panel != "Toast" && *panel != "GuidePanel")
+      open.push_back(*panel);
   }
-  return std::string(kMainPanel);
+  return open;
 }
 
 /// How a player gets out of a panel: by closing it, or by taking what it offers.
@@ -71,27 +74,30 @@ void Tapper::Act() {
 }
 
 bool Tapper::ReachMainScreen() {
-  std::string last;
-  std::vector<std::string> offers, panels;
+  std::vector<std::string> open, offers;
   for (const double until = game.host.RealSeconds() + 60; game.host.RealSeconds() < until;) {
     const ScreenView view = ScreenView::Capture();
-    const std::string top = TopPanel(view);
-    if (top == kMainPanel) return true;
-    last = top;
-    offers.clear();
-    panels = view.panels;
+    open = OpenPanels(view);
+    if (open.empty()) return true;
 
+    // The way out that a player sees first: that of the newest panel that shows one, closing before taking.
+    offers.clear();
     const ScreenView::Control* way = nullptr;
+    std::size_t wayPanel = open.size();
     for (const ScreenView::Control& control : view.controls) {
-      if (control.path.find(fmt::format("/{}/", top)) != std::string::npos) {
-        offers.push_back(fmt::format("{} ({}{}{})", control.calls.empty() ? control.path : control.calls,
-                                     control.reachable ? "reachable" : "covered",
-                                     control.interactable ? "" : ", disabled", control.ad.empty() ? "" : ", video"));
-      }
+      const auto panel = std::ranges::find_if(
+          open, [&](const std::string& name) { return control.path.find("/" + name + "/") != std::string::npos; });
+      if (panel == open.end()) continue;
+      offers.push_back(fmt::format("{} ({}{}{})", control.calls.empty() ? control.path : control.calls,
+                                   control.reachable ? "reachable" : "covered",
+                                   control.interactable ? "" : ", disabled", control.ad.empty() ? "" : ", video"));
       const int rank = LeavingRank(control.calls);
       if (rank < 0 || !control.reachable || !control.interactable || !control.ad.empty()) continue;
-      if (control.path.find(fmt::format("/{}/", top)) == std::string::npos) continue;
-      if (!way || rank < LeavingRank(way->calls)) way = &control;
+      const auto index = static_cast<std::size_t>(panel - open.begin());
+      if (!way || index < wayPanel || (index == wayPanel && rank < LeavingRank(way->calls))) {
+        way = &control;
+        wayPanel = index;
+      }
     }
     if (way) {
       game.Tap(way->rect.Center());
@@ -101,8 +107,9 @@ bool Tapper::ReachMainScreen() {
       game.Wait(1);
     }
   }
-  fmt::print(out, "the main screen cannot be reached: {} stays open, offering {} (showing {})\n", last,
-             offers.empty() ? "nothing" : fmt::format("{}", fmt::join(offers, ", ")), fmt::join(panels, ", "));
+  fmt::print(out, "the main screen cannot be reached: {} stay open, offering {}\n", fmt::join(open, ", "),
+             offers.empty() ? "nothing" : fmt::format("{}", fmt::join(offers, ", ")));
+  if (!shotOnFault.empty()) Screenshot::Save(shotOnFault, WithGuides::No);
   return false;
 }
 

@@ -21,6 +21,8 @@ class Tapper {
 
   /// Errors that contain one of these are told but do not fail the run.
   std::vector<std::string> forgiven;
+  /// Where to keep a picture of the screen when the main screen cannot be reached; none where empty.
+  std::string shotOnFault;
 
  private:
   void Act();

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   long checkEvery = 200;
   std::string save;
   std::vector<std::string> forgiven;
+  std::string shot;
   CommandLine commandLine("tapper",
                           "Taps, drags and waits at random all over the window, and after every so many actions "
                           "leaves the open\npanels to reach the main screen. Fails at the first error logged, or "
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
               [&](const std::string& v) { checkEvery = std::max(1L, static_cast<long>(CommandLine::ParseCount(v))); })
       .Option("--save", "FILE", "starts from a copy of this save instead of what the data folder holds",
               [&](const std::string& v) { save = v; })
+      .Option("--shot", "FILE", "keeps a picture of the screen where the main screen cannot be reached",
+              [&](const std::string& v) { shot = v; })
       .Option("--forgive", "TEXT", "an error that contains this is told but does not fail the run",
               [&](const std::string& v) { forgiven.push_back(v); });
 
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     Harness game(options);
     Tapper tapper(game, options.runtime.seed, std::cout);
     tapper.forgiven = forgiven;
+    tapper.shotOnFault = shot;
     const bool passed = tapper.Run(actions, checkEvery);
     fmt::print("{} after {:.0f} s of play\n", passed ? "no fault" : "a fault", game.host.RealSeconds());
     game.Quit();
