@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Each fuzz target is one program with these two entry points. Built with libFuzzer they are its targets; otherwise
-// Driver.cpp calls them over a corpus and over seeded mutations of it.
+// Each fuzz target is one program with the two entry points that libFuzzer knows; Driver.cpp calls them over a corpus
+// and over seeded mutations of it.
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
