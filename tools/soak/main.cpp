@@ -68,6 +68,7 @@ Figure Peak(const std::vector<Figure>& figures, std::size_t from, std::size_t to
 int main(int argc, char** argv) {
   long hours = 24;
   long stretch = 60;
+  long stretches = 0;
   std::vector<std::string> forgiven;
   CommandLine commandLine(
       "soak",
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
               [&](const std::string& v) { hours = std::max(1L, static_cast<long>(CommandLine::ParseCount(v))); })
       .Option("--stretch", "60", "minutes of play between one restart and the next",
               [&](const std::string& v) { stretch = std::max(1L, static_cast<long>(CommandLine::ParseCount(v))); })
+      .Option("--stretches", "N", "how many stretches to play, in place of --hours",
+              [&](const std::string& v) { stretches = std::max(1L, static_cast<long>(CommandLine::ParseCount(v))); })
       .Option("--forgive", "TEXT", "an error that contains this is told but does not fail the run",
               [&](const std::string& v) { forgiven.push_back(v); });
 
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
     std::vector<std::size_t> objects;
     std::optional<std::size_t> firstLeftOver;
     std::size_t errorsTold = 0;
-    const int stretches = static_cast<int>(std::max(1L, hours * 60 / stretch));
+    if (stretches == 0) stretches = std::max(1L, hours * 60 / stretch);
     fmt::print("minute  memory MiB  live objects  gold                  what came next\n");
     for (int done = 1; done <= stretches; ++done) {
       player.Play(static_cast<double>(done * stretch));
