@@ -285,6 +285,11 @@ void HUDPanel::ShowChest(bool shown) {
   if (chestBtn) chestBtn->GetNode().SetActive(shown);
 }
 
+bool HUDPanel::ChestOpens() const {
+  return passChestGetTime > 0 && PlayerData::Instance().GetPassChestTime() > 0 &&
+         Util::CurrentTimeToSeconds() >= passChestGetTime;
+}
+
 void HUDPanel::RefreshChestTime() {
   if (passChestGetTime <= 0) return;
   const int clock = Util::CurrentTimeToSeconds();
