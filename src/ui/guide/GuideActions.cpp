@@ -35,6 +35,7 @@ OREHOLD_TYPE(FindMonter, Action);
 OREHOLD_TYPE(FindStoryMonter, Action);
 OREHOLD_TYPE(FindDrop, Action);
 OREHOLD_TYPE(FindPanel, Action);
+OREHOLD_TYPE(FindReadyButton, Action);
 OREHOLD_TYPE(GameObjectOrTranfrom, Action);
 OREHOLD_TYPE(ListenButton, Action);
 OREHOLD_TYPE(MonstersControl, Action);
@@ -106,6 +107,24 @@ TaskStatus FindPanel::OnUpdate() {
   if (!found) return TaskStatus::Failure;
   panel.Set(Handle<Node>(found->GetNode()));
   return TaskStatus::Success;
+}
+
+void FindReadyButton::Describe(TypeBuilder<FindReadyButton>& type) {
+  type.Field("node", &FindReadyButton::node)
+      .Field("panelName", &FindReadyButton::panelName)
+      .Field("name", &FindReadyButton::name);
+}
+
+TaskStatus FindReadyButton::OnUpdate() {
+  const Handle<BaseUI> found = UIManager::Instance().FindUI(panelName);
+  if (!found) return TaskStatus::Failure;
+  for (const Handle<Button> button : found->GetNode().GetComponentsInChildren<Button>()) {
+    if (button->GetNode().Name() == name && button->IsActiveAndEnabled() && button->IsInteractable()) {
+      node.Set(Handle<Node>(button->GetNode()));
+      return TaskStatus::Success;
+    }
+  }
+  return TaskStatus::Failure;
 }
 
 void GameObjectOrTranfrom::Describe(TypeBuilder<GameObjectOrTranfrom>& type) {

@@ -73,6 +73,18 @@ class FindPanel final : public Action {
   std::string panelName;
 };
 
+/// Takes the first button called `name` on a panel that shows and that a tap would press now, such as the first reward
+/// of a list that can be taken. Fails while there is none.
+class FindReadyButton final : public Action {
+ public:
+  static void Describe(TypeBuilder<FindReadyButton>& type);
+  TaskStatus OnUpdate() override;
+
+  SharedNode node;
+  std::string panelName;
+  std::string name;
+};
+
 /// Hands a node from one variable to the other, in the direction that `toTransfrom` says.
 class GameObjectOrTranfrom final : public Action {
  public:
