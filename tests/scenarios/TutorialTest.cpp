@@ -122,14 +122,14 @@ Rect OnScreen(std::string_view path) {
   return {rect.x, Screen::FlipY(rect.Max()).y, rect.width, rect.height};
 }
 
-/// The one control that a tap can reach while the screen is dimmed. It lies wholly inside the hole, and fills most
-/// of it, so the hole shows the player what to press.
+/// The one control that a tap can reach while the screen is dimmed, besides the way out of a panel that the hole lies
+/// on. It lies wholly inside the hole, and fills most of it, so the hole shows the player what to press.
 ScreenView::Control InTheHole() {
   const Rect hole = OnScreen(fmt::format("{}/Hole", kMask));
   EXPECT_FALSE(hole.IsEmpty());
   std::vector<ScreenView::Control> reached;
   for (const ScreenView::Control& control : ScreenView::Capture().controls) {
-    if (control.reachable) reached.push_back(control);
+    if (control.reachable && control.calls != "BaseUI.Hide") reached.push_back(control);
   }
   EXPECT_EQ(reached.size(), 1u) << "only the control in the hole takes a tap";
   if (reached.empty()) return {};
@@ -165,6 +165,7 @@ ScreenView::Control PointedAtInside(Playthrough& game, const Chapter& chapter) {
   game.RunUntil([&] { return game.Sees(chapter.inside); }, "the line inside the panel", 5);
   EXPECT_TRUE(Running());
   ExpectReadable(game, {.type = chapter.type, .says = chapter.inside});
+  EXPECT_TRUE(game.FindControl("BaseUI.Hide")) << "the panel can still be left";
   return InTheHole();
 }
 
@@ -310,7 +311,8 @@ TEST(Tutorial, TheSkillChapterAsksForThePriceThatTheItemTableSets) {
   ForgiveMissingPanels(game);
 }
 
-/// Leaving the panel without the tap asked for in it ends the chapter cleanly: it is done, and the screen is free.
+/// The panel that a chapter points into can always be left, and leaving it without the tap asked for there ends the
+/// chapter cleanly: it is done, and the screen is free.
 TEST(Tutorial, LeftWithoutTheTapInsideItsPanelAChapterEndsAndFreesTheScreen) {
   for (const Chapter& chapter : Chapters()) {
     if (chapter.inside.empty()) continue;
@@ -319,7 +321,7 @@ TEST(Tutorial, LeftWithoutTheTapInsideItsPanelAChapterEndsAndFreesTheScreen) {
     RunUntilPointing(game, chapter);
     game.Tap(InTheHole().rect.Center());
     PointedAtInside(game, chapter);
-    UIManager::Instance().HideAllExcept({"HUDPanel", "PassPanel", "GuidePanel"});
+    game.Tap("BaseUI.Hide");
     game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
     game.Wait(1);
     EXPECT_FALSE(Shows(kMask));

@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/panels/EventListen.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/guide/HollowOutMask.h"
 #include "ui/story/StoryMonstory.h"
 
 namespace orehold::GameGuide {
@@ -43,6 +44,7 @@ OREHOLD_TYPE(ProduceMoveToTop, Action);
 OREHOLD_TYPE(RecordGuide, Action);
 OREHOLD_TYPE(SetMaskPos, Action);
 OREHOLD_TYPE(SetSharedGuideType, Action);
+OREHOLD_TYPE(SetMaskWayOut, Action);
 OREHOLD_TYPE(SetText, Action);
 OREHOLD_TYPE(SetUIPosBySenceNode, Action);
 OREHOLD_TYPE(UIFllowMonter, Action);
@@ -220,6 +222,17 @@ TaskStatus SetSharedGuideType::OnUpdate() {
 void SetSharedGuideType::OnReset() {
   targetValue = GuideType::None;
   targetVariable = Shared<int>(0);
+}
+
+void SetMaskWayOut::Describe(TypeBuilder<SetMaskWayOut>& type) {
+  type.Field("mask", &SetMaskWayOut::mask).Field("wayOut", &SetMaskWayOut::wayOut);
+}
+
+TaskStatus SetMaskWayOut::OnUpdate() {
+  if (!mask) return TaskStatus::Failure;
+  const Handle<Node> node = wayOut.Get();
+  mask->SetWayOut(node ? node->GetRect() : Handle<RectTransform>());
+  return TaskStatus::Success;
 }
 
 void SetText::Describe(TypeBuilder<SetText>& type) {

@@ -10,6 +10,7 @@
 namespace orehold {
 class Camera;
 class DropManager;
+class HollowOutMask;
 class RectTransform;
 class Text;
 }  // namespace orehold
@@ -158,6 +159,16 @@ class SetSharedGuideType final : public Action {
 
   GuideType targetValue = GuideType::None;
   Shared<int> targetVariable;
+};
+
+/// Lets touches through the mask to the way out of the panel that a chapter points into, or to nothing for none.
+class SetMaskWayOut final : public Action {
+ public:
+  static void Describe(TypeBuilder<SetMaskWayOut>& type);
+  TaskStatus OnUpdate() override;
+
+  Handle<HollowOutMask> mask;
+  SharedNode wayOut;
 };
 
 class SetText final : public Action {
