@@ -3,6 +3,7 @@
 #include "battle/monsters/Monster.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
+#include "data/config/GameDataHelp.h"
 #include "data/enums/GuideType.h"
 #include "data/save/PlayerData.h"
 #include "engine/drawing/Screen.h"
@@ -16,6 +17,7 @@ namespace orehold {
 namespace {
 
 constexpr std::string_view kMask = "UIRoot/Panels/Layer_10/GuidePanel/GuidePanel/Mask";
+constexpr std::string_view kMonsterMask = "UIRoot/Panels/Layer_10/GuidePanel/GuidePanel/MonsterMask";
 /// A chest, as a boss leaves one on the road.
 constexpr std::string_view kChestItem = "27";
 
@@ -35,7 +37,14 @@ struct Chapter {
   bool fallable = true;
   /// What lies on the road is gone after a restart, and has to come again.
   bool lostOnRestart = false;
+  /// For a control that opens a panel: a piece of the line said there, over the control to press in it.
+  std::string inside;
 };
+
+Chapter GoingOnInside(Chapter chapter, std::string says) {
+  chapter.inside = std::move(says);
+  return chapter;
+}
 
 std::ostream& operator<<(std::ostream& out, const Chapter& chapter) { return out << chapter.name; }
 
@@ -70,21 +79,28 @@ void FallOnce(Playthrough& game) {
   Topple();
 }
 
+bool Shows(std::string_view path) { return static_cast<bool>(Service<Scene>().Find(path)); }
+
 std::vector<Chapter> Chapters() {
   return {
       {GuideType::AttackMonster, "AttackMonster", Pending(GuideType::AttackMonster).Lines(1), "用手指划过它", {}, true},
       {GuideType::UnlockLine, "UnlockLine", Pending(GuideType::UnlockLine), "打开第一条矿道"},
       {GuideType::LineUpgrade, "LineUpgrade", Pending(GuideType::LineUpgrade).Lines(1), "升级矿道"},
-      {GuideType::CastleUpgrade, "CastleUpgrade", Pending(GuideType::CastleUpgrade).Lines(1), "升级城堡"},
-      {GuideType::PlayerUpgrade, "PlayerUpgrade", Pending(GuideType::PlayerUpgrade).PlayerLevel(2), "快来领取升级奖励"},
+      GoingOnInside({GuideType::CastleUpgrade, "CastleUpgrade", Pending(GuideType::CastleUpgrade).Lines(1), "升级城堡"},
+                    "花金币升级城堡"),
+      GoingOnInside({GuideType::PlayerUpgrade, "PlayerUpgrade", Pending(GuideType::PlayerUpgrade).PlayerLevel(2),
+                     "快来领取升级奖励"},
+                    "点这里收下"),
       {GuideType::Hero, "Hero", Pending(GuideType::Hero).PlayerLevel(3), "英雄能站上城堡"},
-      {GuideType::UnlockTurnTable, "UnlockTurnTable", Pending(GuideType::UnlockTurnTable).PlayerLevel(15),
-       "转一转就有加成"},
+      GoingOnInside({GuideType::UnlockTurnTable, "UnlockTurnTable", Pending(GuideType::UnlockTurnTable).PlayerLevel(15),
+                     "转一转就有加成"},
+                    "点这里转动转盘"),
       {GuideType::Reborn, "Reborn", Pending(GuideType::Reborn).PlayerLevel(20), "重生能换来钻石"},
       {GuideType::CastleDead, "CastleDead", Pending(GuideType::CastleDead).Lines(1), "点这里直接复活", FallOnce, false,
        false},
       {GuideType::Skill, "Skill", Pending(GuideType::Skill).Lines(1).CastleLevel(2).Diamonds(10), "放出狂暴"},
-      {GuideType::Boss, "Boss", Pending(GuideType::Boss).Lines(1).Checkpoint(5), "点这里挑战它"},
+      GoingOnInside({GuideType::Boss, "Boss", Pending(GuideType::Boss).Lines(1).Checkpoint(5), "点这里挑战它"},
+                    "点这里开始挑战"),
       {GuideType::MonsterDrop, "MonsterDrop", Pending(GuideType::MonsterDrop).Lines(1), "怪物掉下了宝箱", DropChest,
        false, true, true},
       {GuideType::Chest, "Chest", Pending(GuideType::Chest).Lines(1), "限时宝箱可以打开了", EarnChest},
@@ -106,14 +122,14 @@ Rect OnScreen(std::string_view path) {
   return {rect.x, Screen::FlipY(rect.Max()).y, rect.width, rect.height};
 }
 
-/// The one control that a tap can reach while the screen is dimmed. It lies wholly inside the hole, and fills most
-/// of it, so the hole shows the player what to press.
+/// The one control that a tap can reach while the screen is dimmed, besides the way out of a panel that the hole lies
+/// on. It lies wholly inside the hole, and fills most of it, so the hole shows the player what to press.
 ScreenView::Control InTheHole() {
   const Rect hole = OnScreen(fmt::format("{}/Hole", kMask));
   EXPECT_FALSE(hole.IsEmpty());
   std::vector<ScreenView::Control> reached;
   for (const ScreenView::Control& control : ScreenView::Capture().controls) {
-    if (control.reachable) reached.push_back(control);
+    if (control.reachable && control.calls != "BaseUI.Hide") reached.push_back(control);
   }
   EXPECT_EQ(reached.size(), 1u) << "only the control in the hole takes a tap";
   if (reached.empty()) return {};
@@ -144,10 +160,25 @@ void ExpectReadable(Playthrough& game, const Chapter& chapter) {
 /// Strokes along the field between the castle and where the monsters come on.
 void Strike(Playthrough& game) { game.Drag({160, 220}, {500, 320}, 0.4); }
 
-/// Does what the chapter asks: a tap on what shows in its hole, or, for the first monster, strokes until it falls.
-/// What ends that chapter is the monster's fall, by whatever hand; how far a swipe reaches is the battle's matter.
+/// The tap on the chapter's first control has opened its panel, and the chapter points at the control in there.
+ScreenView::Control PointedAtInside(Playthrough& game, const Chapter& chapter) {
+  game.RunUntil([&] { return game.Sees(chapter.inside); }, "the line inside the panel", 5);
+  EXPECT_TRUE(Running());
+  ExpectReadable(game, {.type = chapter.type, .says = chapter.inside});
+  EXPECT_TRUE(game.FindControl("BaseUI.Hide")) << "the panel can still be left";
+  return InTheHole();
+}
+
+/// Does what the chapter asks: a tap on what shows in its hole, and on what it shows next in the panel that opens,
+/// or, for the first monster, strokes until it falls. What ends that chapter is the monster's fall, by whatever hand;
+/// how far a swipe reaches is the battle's matter.
 void DoAsAsked(Playthrough& game, const Chapter& chapter) {
-  if (!chapter.swipe) return game.Tap(InTheHole().rect.Center());
+  if (!chapter.swipe) {
+    game.Tap(InTheHole().rect.Center());
+    if (chapter.inside.empty()) return;
+    EXPECT_FALSE(IsDone(chapter.type)) << "the chapter goes on in the panel";
+    return game.Tap(PointedAtInside(game, chapter).rect.Center());
+  }
   for (int stroke = 0; stroke < 10 && !IsDone(chapter.type); ++stroke) Strike(game);
   if (const Handle<Monster> monster = CreatureManager::Instance().FindMonster(0); monster && !IsDone(chapter.type)) {
     monster->OnInjured(1000000, 0);
@@ -184,6 +215,10 @@ TEST_P(EachChapter, DimsAllButItsControlAndEndsWithWhatItAsks) {
   ExpectReadable(game, chapter);
   if (chapter.swipe) {
     EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "a swipe may start anywhere, so nothing is shut off";
+    // Longer than the battle waits without a swipe before it shows a hand of its own.
+    game.Wait(12);
+    EXPECT_TRUE(Shows(fmt::format("{}/MonsterHole/Hand", kMonsterMask)));
+    EXPECT_FALSE(Shows("World/Overlay/Finger")) << "one hand shows the swipe, not two";
   }
   game.Wait(2);
   EXPECT_FALSE(IsDone(chapter.type)) << "the chapter waits for the player";
@@ -251,6 +286,7 @@ TEST(Tutorial, AChapterWaitsUntilWhatItPointsAtCanBeDone) {
       {Pending(GuideType::Skill).Lines(1).Diamonds(10), "放出狂暴"},
       {Pending(GuideType::UnlockLine).Gold("100"), "打开第一条矿道"},
       {Pending(GuideType::LineUpgrade).Lines(1).Gold("10"), "升级矿道"},
+      {Pending(GuideType::CastleUpgrade).Lines(1).Gold("100"), "升级城堡"},
   };
   for (const auto& [save, says] : early) {
     SCOPED_TRACE(says);
@@ -262,7 +298,37 @@ TEST(Tutorial, AChapterWaitsUntilWhatItPointsAtCanBeDone) {
   }
 }
 
-bool Shows(std::string_view path) { return static_cast<bool>(Service<Scene>().Find(path)); }
+/// The skill's price is the item table's: raised above the diamonds in hand, the chapter waits for more.
+TEST(Tutorial, TheSkillChapterAsksForThePriceThatTheItemTableSets) {
+  constexpr int kRage = 3;
+  Playthrough game(Pending(GuideType::Skill).Lines(1).CastleLevel(2).Diamonds(12));
+  ItemConfig& rage = const_cast<ItemConfig&>(GameDataHelp::Instance().GetItemConfig(kRage));
+  rage.diamond = 15;
+  game.Wait(8);
+  EXPECT_FALSE(game.Sees("放出狂暴"));
+  PlayerData::Instance().AddDiamond(3);
+  game.RunUntil([&] { return game.Sees("放出狂暴"); }, "the skill's chapter", 10);
+  ForgiveMissingPanels(game);
+}
+
+/// The panel that a chapter points into can always be left, and leaving it without the tap asked for there ends the
+/// chapter cleanly: it is done, and the screen is free.
+TEST(Tutorial, LeftWithoutTheTapInsideItsPanelAChapterEndsAndFreesTheScreen) {
+  for (const Chapter& chapter : Chapters()) {
+    if (chapter.inside.empty()) continue;
+    SCOPED_TRACE(chapter.name);
+    Playthrough game(chapter.save);
+    RunUntilPointing(game, chapter);
+    game.Tap(InTheHole().rect.Center());
+    PointedAtInside(game, chapter);
+    game.Tap("BaseUI.Hide");
+    game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 5);
+    game.Wait(1);
+    EXPECT_FALSE(Shows(kMask));
+    ExpectPlayerGoesOn(game, chapter);
+    ForgiveMissingPanels(game);
+  }
+}
 
 /// Whether the story is watched to its end or skipped, a player who only does what the screen points at is taught to
 /// strike the monsters, to open and upgrade the first shaft and to upgrade the castle.
@@ -288,19 +354,21 @@ TEST(Tutorial, FromAnEmptyFolderDoingOnlyWhatTheScreenPointsAtTeachesTheFirstMin
     for (int step = 0; step < 600 && !firstMinutes(); ++step) {
       if (Shows(fmt::format("{}/Hole", kMask))) {
         game.Tap(InTheHole().rect.Center());
-        game.Wait(0.5);
-        // What the button opened, the player looks at and closes.
-        UIManager::Instance().HideAllExcept({"HUDPanel", "PassPanel", "GuidePanel"});
-      } else if (Shows("UIRoot/Panels/Layer_10/GuidePanel/GuidePanel/MonsterMask")) {
+        game.Wait(1);
+      } else if (Shows(kMonsterMask)) {
         swipeShown = true;
         DoAsAsked(game, swipe);
       } else {
+        // What the buttons opened, the player looks at and closes, once nothing is pointed at in there.
+        UIManager::Instance().HideAllExcept({"HUDPanel", "PassPanel", "GuidePanel"});
         game.Wait(0.5);
       }
     }
     EXPECT_TRUE(firstMinutes());
     EXPECT_TRUE(swipeShown) << "the first monster is framed, and the swipe shown on it";
     game.Wait(1);
+    UIManager::Instance().HideAllExcept({"HUDPanel", "PassPanel", "GuidePanel"});
+    game.Wait(0.5);
     EXPECT_FALSE(Running());
     EXPECT_TRUE(game.FindControl("HUDPanel.OpenStore")) << "the screen is the player's again";
     ForgiveMissingPanels(game);

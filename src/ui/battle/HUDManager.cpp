@@ -1,6 +1,7 @@
 #include "ui/battle/HUDManager.h"
 
 #include "battle/castle/Battlefield.h"
+#include "battle/guide/GuideManager.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Boss.h"
 #include "battle/player/SkillHandle.h"
@@ -239,6 +240,12 @@ void HUDManager::UpdateHint() {
   const CreatureManager& creatures = CreatureManager::Instance();
   const int monsters = creatures.MonsterCount();
   const bool othersOnField = creatures.Count() != monsters && bossCount == 0;
+  // A tutorial chapter has its own hand on the monster to strike; a second one would only confuse.
+  if (GuideManager::Running()) {
+    if (showTip) OnInput();
+    tipTime = Time::Now() + kHintSeconds;
+    return;
+  }
   if (showTip || monsters == 0 || othersOnField) tipTime = Time::Now() + kHintSeconds;
   if (tipTime >= Time::Now()) return;
   showTip = true;

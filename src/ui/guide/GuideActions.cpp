@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/panels/EventListen.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/guide/HollowOutMask.h"
 #include "ui/story/StoryMonstory.h"
 
 namespace orehold::GameGuide {
@@ -35,6 +36,7 @@ OREHOLD_TYPE(FindMonter, Action);
 OREHOLD_TYPE(FindStoryMonter, Action);
 OREHOLD_TYPE(FindDrop, Action);
 OREHOLD_TYPE(FindPanel, Action);
+OREHOLD_TYPE(FindReadyButton, Action);
 OREHOLD_TYPE(GameObjectOrTranfrom, Action);
 OREHOLD_TYPE(ListenButton, Action);
 OREHOLD_TYPE(MonstersControl, Action);
@@ -42,6 +44,7 @@ OREHOLD_TYPE(ProduceMoveToTop, Action);
 OREHOLD_TYPE(RecordGuide, Action);
 OREHOLD_TYPE(SetMaskPos, Action);
 OREHOLD_TYPE(SetSharedGuideType, Action);
+OREHOLD_TYPE(SetMaskWayOut, Action);
 OREHOLD_TYPE(SetText, Action);
 OREHOLD_TYPE(SetUIPosBySenceNode, Action);
 OREHOLD_TYPE(UIFllowMonter, Action);
@@ -106,6 +109,24 @@ TaskStatus FindPanel::OnUpdate() {
   if (!found) return TaskStatus::Failure;
   panel.Set(Handle<Node>(found->GetNode()));
   return TaskStatus::Success;
+}
+
+void FindReadyButton::Describe(TypeBuilder<FindReadyButton>& type) {
+  type.Field("node", &FindReadyButton::node)
+      .Field("panelName", &FindReadyButton::panelName)
+      .Field("name", &FindReadyButton::name);
+}
+
+TaskStatus FindReadyButton::OnUpdate() {
+  const Handle<BaseUI> found = UIManager::Instance().FindUI(panelName);
+  if (!found) return TaskStatus::Failure;
+  for (const Handle<Button> button : found->GetNode().GetComponentsInChildren<Button>()) {
+    if (button->GetNode().Name() == name && button->IsActiveAndEnabled() && button->IsInteractable()) {
+      node.Set(Handle<Node>(button->GetNode()));
+      return TaskStatus::Success;
+    }
+  }
+  return TaskStatus::Failure;
 }
 
 void GameObjectOrTranfrom::Describe(TypeBuilder<GameObjectOrTranfrom>& type) {
@@ -201,6 +222,17 @@ TaskStatus SetSharedGuideType::OnUpdate() {
 void SetSharedGuideType::OnReset() {
   targetValue = GuideType::None;
   targetVariable = Shared<int>(0);
+}
+
+void SetMaskWayOut::Describe(TypeBuilder<SetMaskWayOut>& type) {
+  type.Field("mask", &SetMaskWayOut::mask).Field("wayOut", &SetMaskWayOut::wayOut);
+}
+
+TaskStatus SetMaskWayOut::OnUpdate() {
+  if (!mask) return TaskStatus::Failure;
+  const Handle<Node> node = wayOut.Get();
+  mask->SetWayOut(node ? node->GetRect() : Handle<RectTransform>());
+  return TaskStatus::Success;
 }
 
 void SetText::Describe(TypeBuilder<SetText>& type) {

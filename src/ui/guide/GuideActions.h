@@ -10,6 +10,7 @@
 namespace orehold {
 class Camera;
 class DropManager;
+class HollowOutMask;
 class RectTransform;
 class Text;
 }  // namespace orehold
@@ -71,6 +72,18 @@ class FindPanel final : public Action {
 
   SharedNode panel;
   std::string panelName;
+};
+
+/// Takes the first button called `name` on a panel that shows and that a tap would press now, such as the first reward
+/// of a list that can be taken. Fails while there is none.
+class FindReadyButton final : public Action {
+ public:
+  static void Describe(TypeBuilder<FindReadyButton>& type);
+  TaskStatus OnUpdate() override;
+
+  SharedNode node;
+  std::string panelName;
+  std::string name;
 };
 
 /// Hands a node from one variable to the other, in the direction that `toTransfrom` says.
@@ -146,6 +159,16 @@ class SetSharedGuideType final : public Action {
 
   GuideType targetValue = GuideType::None;
   Shared<int> targetVariable;
+};
+
+/// Lets touches through the mask to the way out of the panel that a chapter points into, or to nothing for none.
+class SetMaskWayOut final : public Action {
+ public:
+  static void Describe(TypeBuilder<SetMaskWayOut>& type);
+  TaskStatus OnUpdate() override;
+
+  Handle<HollowOutMask> mask;
+  SharedNode wayOut;
 };
 
 class SetText final : public Action {

@@ -46,6 +46,8 @@ OREHOLD_TYPE(PanelOpenCondition, Conditional);
 OREHOLD_TYPE(StoryCondition, Conditional);
 OREHOLD_TYPE(ChestCondition, Conditional);
 OREHOLD_TYPE(ToTop, Conditional);
+OREHOLD_TYPE(CastleGoldUpgradeCondition, Conditional);
+OREHOLD_TYPE(ItemPriceCondition, Conditional);
 
 void ButtonReadyCondition::Describe(TypeBuilder<ButtonReadyCondition>& type) {
   type.Field("btnNode", &ButtonReadyCondition::btnNode);
@@ -155,6 +157,27 @@ TaskStatus ChestCondition::OnUpdate() {
   // The scene is searched once: the tree asks every frame while the chapter waits.
   if (!hud) hud = Service<Scene>().FindComponent<HUDPanel>();
   return Answer(hud && hud->ChestOpens());
+}
+
+TaskStatus CastleGoldUpgradeCondition::OnUpdate() {
+  PlayerData& player = PlayerData::Instance();
+  const GameDataHelp& data = GameDataHelp::Instance();
+  const int level = player.GetBattlefieldLevel();
+  if (level < 1 || level >= data.GetBattlefieldMaxLevel()) return TaskStatus::Failure;
+  const BattlefieldCfg& cfg = data.GetBattlefieldModelConfig(level);
+  if (cfg.unlockLine > 0 && player.GetHighestUnlockLevel() < cfg.unlockLine) return TaskStatus::Failure;
+  return Answer(cfg.upgradeGold > 0 && cfg.upgradeGold <= player.GetGold2());
+}
+
+void ItemPriceCondition::Describe(TypeBuilder<ItemPriceCondition>& type) {
+  type.Field("itemID", &ItemPriceCondition::itemID);
+}
+
+TaskStatus ItemPriceCondition::OnUpdate() {
+  const Rows<ItemConfig>& items = GameDataHelp::Instance().GetItemConfigs();
+  if (itemID < 1 || itemID > items.size()) return TaskStatus::Failure;
+  const PlayerData& player = PlayerData::Instance();
+  return Answer(player.GetItem(itemID) > 0 || player.GetDiamond() >= items.Row(itemID).diamond);
 }
 
 TaskStatus ToTop::OnUpdate() {

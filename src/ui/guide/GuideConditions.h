@@ -145,6 +145,23 @@ class StoryCondition final : public Conditional {
   bool isComplate = false;
 };
 
+/// The castle's next level is offered for gold, and the gold is there to pay for it.
+class CastleGoldUpgradeCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<CastleGoldUpgradeCondition>&) {}
+  TaskStatus OnUpdate() override;
+};
+
+/// An item of the buff bar can be used now: one is in stock, or the diamonds that the item table asks are there.
+/// Failure for an id that the table lacks.
+class ItemPriceCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<ItemPriceCondition>& type);
+  TaskStatus OnUpdate() override;
+
+  int itemID = 0;
+};
+
 /// The main screen's limited chest waits to be opened.
 class ChestCondition final : public Conditional {
  public:

@@ -71,10 +71,16 @@ void HollowOutMask::Draw(DrawList& list) {
   list.AddTriangles({}, vertices, kFrame);
 }
 
+void HollowOutMask::SetWayOut(Handle<RectTransform> wayOut) { _wayOut = wayOut; }
+
 bool HollowOutMask::IsRaycastLocationValid(Vec2 screenPoint, Handle<Camera> camera) const {
   if (!_target) return true;
-  const std::optional<Vec2> local = ScreenSpace::ToLocal(_target->GetNode(), screenPoint, camera);
-  return !(local && _target->LocalRect().Contains(*local));
+  const auto within = [&](Handle<RectTransform> rect) {
+    if (!rect || !rect->GetNode().IsActiveInHierarchy()) return false;
+    const std::optional<Vec2> local = ScreenSpace::ToLocal(rect->GetNode(), screenPoint, camera);
+    return local && rect->LocalRect().Contains(*local);
+  };
+  return !within(_target) && !within(_wayOut);
 }
 
 }  // namespace orehold

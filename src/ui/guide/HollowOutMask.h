@@ -12,6 +12,9 @@ class HollowOutMask final : public Graphic {
   void SetTarget(Handle<RectTransform> target);
   /// Measures the hole again, for a target that changed without moving.
   void RefreshView();
+  /// A second control that touches reach, dimmed like the rest: the way out of a panel that the hole lies on, so that
+  /// the player is never held in it. None by default.
+  void SetWayOut(Handle<RectTransform> wayOut);
 
   void Draw(DrawList& list) override;
   bool IsRaycastLocationValid(Vec2 screenPoint, Handle<Camera> camera) const override;
@@ -27,6 +30,7 @@ class HollowOutMask final : public Graphic {
   void SetCorners(Vec3 min, Vec3 max);
 
   Handle<RectTransform> _target;
+  Handle<RectTransform> _wayOut;
   Vec3 _targetMin{};
   Vec3 _targetMax{};
   bool _canRefresh = true;

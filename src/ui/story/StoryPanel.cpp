@@ -53,6 +53,7 @@ void StoryPanel::Describe(TypeBuilder<StoryPanel>& type) {
       .Field("monsterNode", &StoryPanel::monsterNode)
       .Field("caption", &StoryPanel::caption)
       .Field("fightTip", &StoryPanel::fightTip)
+      .Field("swipeHint", &StoryPanel::swipeHint)
       .Method("OnSkip", &StoryPanel::OnSkip);
 }
 
@@ -77,6 +78,21 @@ void StoryPanel::PlaceCurtain() {
   const Vec3 screen = world->WorldToScreenPoint(curtainPos);
   const Vec3 placed = ui->ScreenToWorldPoint({screen.x, screen.y, 0});
   curtain->SetPosition({placed.x, placed.y, 0});
+}
+
+Handle<Camera> StoryPanel::PanelCamera() const {
+  const Handle<Canvas> canvas = Canvas::RootOf(GetNode());
+  return canvas ? canvas->EventCamera() : Handle<Camera>();
+}
+
+void StoryPanel::FollowMonster(const Monster& monster) const {
+  const Handle<Camera> world = Camera::Main();
+  const Handle<Camera> ui = PanelCamera();
+  if (!swipeHint || !world || !ui) return;
+  const Handle<Node> aim = monster.AttackedNode();
+  const Vec3 screen = world->WorldToScreenPoint(aim ? aim->Position() : monster.GetNode().Position());
+  const Vec3 placed = ui->ScreenToWorldPoint({screen.x, screen.y, 0});
+  swipeHint->SetPosition({placed.x, placed.y, swipeHint->Position().z});
 }
 
 void StoryPanel::StartStory() {
@@ -117,7 +133,12 @@ Sequence StoryPanel::Check(Handle<PlayableDirector> director) {
   const Handle<StoryMonstory> monster = StoryMonstory::Create(child);
   SetCastleOrder(kCastleUsual);
   if (fightTip) fightTip->SetActive(true);
-  while (monster && !monster->IsDestroy) co_await NextFrame{};
+  if (monster) FollowMonster(*monster);
+  if (swipeHint) swipeHint->SetActive(true);
+  while (monster && !monster->IsDestroy) {
+    FollowMonster(*monster);
+    co_await NextFrame{};
+  }
   Close();
 }
 
@@ -139,6 +160,7 @@ void StoryPanel::Close() {
   if (current) current->stopped.RemoveAllOf(this);
   PlayerData::Instance().SetStory(1);
   if (fightTip) fightTip->SetActive(false);
+  if (swipeHint) swipeHint->SetActive(false);
   if (ani) ani->Play(kExitClip);
   // An invocation, and not a sequence, so that the panel goes even when a defeat has hidden it.
   const Handle<PlayableDirector> director = current;

@@ -8,6 +8,8 @@
 namespace orehold {
 
 class Animation;
+class Camera;
+class Monster;
 class Graphic;
 class PlayableDirector;
 class SkeletonGraphic;
@@ -36,6 +38,9 @@ class StoryPanel : public BaseUI {
   Sequence Func(float delay, std::function<void()> func);
   void StartSequenceAfter(float delay, std::function<void()> func);
   void PlaceCurtain();
+  /// The camera that draws this panel, through which a point of the field is placed on it.
+  Handle<Camera> PanelCamera() const;
+  void FollowMonster(const Monster& monster) const;
   void SetCastleOrder(int order) const;
 
   Handle<Graphic> mask;
@@ -49,6 +54,8 @@ class StoryPanel : public BaseUI {
   Handle<Text> caption;
   /// Shown while the player is to strike the monster.
   Handle<Node> fightTip;
+  /// The hand that sweeps across the monster during the fight, kept over it as it walks.
+  Handle<Node> swipeHint;
 
   float startDelay = 0.667f;
   float midDelay = 1.667f;
