@@ -195,5 +195,22 @@ TEST(Reborn, PaysItsDiamondsOnceHoweverOftenItIsChosen) {
   ForgiveMissingPanels(game);
 }
 
+TEST(Reborn, ClosingTheGameDuringItsAnimationStillStartsTheRunOver) {
+  Playthrough game(SaveWith().PlayerLevel(20).Lines(2).Diamonds(0));
+  game.Tap("HUDPanel.OnReborn");
+  game.RunUntilShowing("RebornPanel");
+  const int reward = RebornPanel::GetRebornDiamond();
+  game.Tap("RebornPanel.OnReborn");
+  game.Wait(1);
+  game.Restart();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1) << "the diamonds were paid, so the reset must hold";
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetHighestUnlockLevel(), 0);
+  game.Wait(5);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1) << "and it happens once";
+  ForgiveMissingPanels(game);
+}
+
 }  // namespace
 }  // namespace orehold
