@@ -47,6 +47,21 @@ TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
   ForgiveMissingPanels(game);
 }
 
+TEST(LuckyWheel, ClosedWhileTurningStillGivesItsBuff) {
+  Playthrough game(SaveWith().PlayerLevel(15).Lines(1));
+  game.Tap("HUDPanel.OnTurntable");
+  game.RunUntilShowing("TurntablePanel");
+  game.Tap("TurntablePanel.OnClickedRotate");
+  const int item = 6 + game.Find<TurntablePanel>().Slot();
+  const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
+  game.Wait(1);
+  ASSERT_TRUE(game.Find<TurntablePanel>().IsTurning());
+  game.Restart();
+  EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
+  EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff)) << "the spent spin pays";
+  ForgiveMissingPanels(game);
+}
+
 TEST(SignIn, PaysTheDayOnceHoweverOftenItIsOpened) {
   Playthrough game(SaveWith().Int("key_sign_flag", 0).Int("key_sign_num", 1).Diamonds(0));
   game.RunUntilShowing("SignPanel");
