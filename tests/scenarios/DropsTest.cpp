@@ -64,6 +64,27 @@ TEST(Drops, ABeatenBossLeavesItsChestOnTheRoadUntilATapOpensItOnce) {
   ForgiveMissingPanels(game);
 }
 
+TEST(Drops, AChestLeftOnTheRoadIsStillThereAfterARestart) {
+  Playthrough game(SaveWith().Lines(1).Checkpoint(5));
+  const int chest = CreatureManager::Instance().GetBossDrop();
+  DropManager* drops = &game.Find<DropManager>();
+  drops->DropItem(chest, 1, true, {});
+  game.Wait(4);
+  game.Restart();
+  drops = &game.Find<DropManager>();
+  ASSERT_EQ(drops->Items().size(), 1U) << "the boss's chest is not lost with the game closed";
+  EXPECT_EQ(drops->Items()[0]->Type(), ItemType::Chest);
+
+  const int diamonds = PlayerData::Instance().GetDiamond();
+  game.Tap("ItemItem.GetChestItem");
+  game.RunUntilShowing("GetPanel", 3);
+  EXPECT_EQ(PlayerData::Instance().GetDiamond(), diamonds + DiamondsIn(chest));
+  EXPECT_TRUE(game.FindControl("video_BossDropped")) << "it may still be doubled";
+  game.Restart();
+  EXPECT_TRUE(game.Find<DropManager>().Items().empty()) << "an opened chest does not come back";
+  ForgiveMissingPanels(game);
+}
+
 TEST(Drops, CoinsDiamondsAndFragmentsLandOnWhatTheyAddTo) {
   Playthrough game(SaveWith().Lines(1));
   const DropManager& drops = game.Find<DropManager>();

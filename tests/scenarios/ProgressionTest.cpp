@@ -47,6 +47,21 @@ TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
   ForgiveMissingPanels(game);
 }
 
+TEST(LuckyWheel, ClosedWhileTurningStillGivesItsBuff) {
+  Playthrough game(SaveWith().PlayerLevel(15).Lines(1));
+  game.Tap("HUDPanel.OnTurntable");
+  game.RunUntilShowing("TurntablePanel");
+  game.Tap("TurntablePanel.OnClickedRotate");
+  const int item = 6 + game.Find<TurntablePanel>().Slot();
+  const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
+  game.Wait(1);
+  ASSERT_TRUE(game.Find<TurntablePanel>().IsTurning());
+  game.Restart();
+  EXPECT_EQ(PlayerData::Instance().GetTurntabTimes(), 1);
+  EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff)) << "the spent spin pays";
+  ForgiveMissingPanels(game);
+}
+
 TEST(SignIn, PaysTheDayOnceHoweverOftenItIsOpened) {
   Playthrough game(SaveWith().Int("key_sign_flag", 0).Int("key_sign_num", 1).Diamonds(0));
   game.RunUntilShowing("SignPanel");
@@ -192,6 +207,23 @@ TEST(Reborn, PaysItsDiamondsOnceHoweverOftenItIsChosen) {
   EXPECT_EQ(Diamonds(), reward);
   EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1);
   EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
+  ForgiveMissingPanels(game);
+}
+
+TEST(Reborn, ClosingTheGameDuringItsAnimationStillStartsTheRunOver) {
+  Playthrough game(SaveWith().PlayerLevel(20).Lines(2).Diamonds(0));
+  game.Tap("HUDPanel.OnReborn");
+  game.RunUntilShowing("RebornPanel");
+  const int reward = RebornPanel::GetRebornDiamond();
+  game.Tap("RebornPanel.OnReborn");
+  game.Wait(1);
+  game.Restart();
+  EXPECT_EQ(Diamonds(), reward);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1) << "the diamonds were paid, so the reset must hold";
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
+  EXPECT_EQ(PlayerData::Instance().GetHighestUnlockLevel(), 0);
+  game.Wait(5);
+  EXPECT_EQ(PlayerData::Instance().GetRebornTimes(), 1) << "and it happens once";
   ForgiveMissingPanels(game);
 }
 

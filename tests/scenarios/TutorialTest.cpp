@@ -35,8 +35,6 @@ struct Chapter {
   bool swipe = false;
   /// The chapter that follows a fall cannot be cut short by one.
   bool fallable = true;
-  /// What lies on the road is gone after a restart, and has to come again.
-  bool lostOnRestart = false;
   /// For a control that opens a panel: a piece of the line said there, over the control to press in it.
   std::string inside;
 };
@@ -101,8 +99,7 @@ std::vector<Chapter> Chapters() {
       {GuideType::Skill, "Skill", Pending(GuideType::Skill).Lines(1).CastleLevel(2).Diamonds(10), "放出狂暴"},
       GoingOnInside({GuideType::Boss, "Boss", Pending(GuideType::Boss).Lines(1).Checkpoint(5), "点这里挑战它"},
                     "点这里开始挑战"),
-      {GuideType::MonsterDrop, "MonsterDrop", Pending(GuideType::MonsterDrop).Lines(1), "怪物掉下了宝箱", DropChest,
-       false, true, true},
+      {GuideType::MonsterDrop, "MonsterDrop", Pending(GuideType::MonsterDrop).Lines(1), "怪物掉下了宝箱", DropChest},
       {GuideType::Chest, "Chest", Pending(GuideType::Chest).Lines(1), "限时宝箱可以打开了", EarnChest},
   };
 }
@@ -252,7 +249,6 @@ TEST_P(EachChapter, BrokenOffByARestartStartsAgainFromTheTop) {
   RunUntilPointing(game, chapter);
   game.Restart();
   EXPECT_FALSE(IsDone(chapter.type));
-  if (chapter.lostOnRestart) BringOn(game, chapter);
   RunUntilPointing(game, chapter);
   DoAsAsked(game, chapter);
   game.RunUntil([&] { return IsDone(chapter.type); }, "the chapter to end", 10);

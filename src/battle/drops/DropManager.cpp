@@ -1,9 +1,15 @@
 #include "battle/drops/DropManager.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "battle/drops/ItemItem.h"
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
+#include "data/config/RewardRecords.h"
+#include "data/save/PlayerData.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Random.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +47,31 @@ void DropManager::Awake() {
   if (const Handle<Canvas> canvas = GetNode().GetComponent<Canvas>(); canvas && !canvas->camera) {
     canvas->camera = ui_camera;
   }
+  // Before anything can drop, so that the chests of the save are not put down twice.
+  RestoreChests();
+}
+
+void DropManager::RestoreChests() {
+  const std::vector<int> waiting = PlayerData::Instance().GetWaitingChests();
+  for (std::size_t k = 0; k + 2 < waiting.size(); k += 3) {
+    const ItemConfig* chest = ConfigMgr::Instance().GetConfig<ItemConfig>(waiting[k]);
+    if (!chest || chest->type != ItemType::Chest) {
+      LogWarning(fmt::format("A waiting chest of the save, item {}, is no chest and is left out", waiting[k]));
+      continue;
+    }
+    DropItem(waiting[k], waiting[k + 1], waiting[k + 2] != 0, {});
+  }
+  // Whatever was left out is gone from the save as well.
+  SaveChests();
+}
+
+void DropManager::SaveChests() const {
+  std::vector<int> waiting;
+  for (const Handle<ItemItem> item : items) {
+    if (item->Type() != ItemType::Chest) continue;
+    waiting.insert(waiting.end(), {item->Id(), item->Count(), item->MayDouble() ? 1 : 0});
+  }
+  PlayerData::Instance().SaveWaitingChests(waiting);
 }
 
 void DropManager::OnEnable() { Observe(this).On(MsgType::MonsterDead, &DropManager::OnMonsterDead); }
@@ -70,10 +101,12 @@ void DropManager::DropItem(int id, int num, bool canAD, Vec3 screen_pos) {
   items.push_back(item);
   item->Init(this, ic, num, canAD);
   view.SetActive(true);
+  if (ic.type == ItemType::Chest) SaveChests();
 }
 
 void DropManager::RecycleItem(Handle<ItemItem> item) {
   std::erase(items, item);
+  if (item->Type() == ItemType::Chest) SaveChests();
   const auto pool = pools.find(item->Type());
   if (pool == pools.end()) return;
   item->GetNode().SetActive(false);

@@ -41,6 +41,9 @@ class DropManager : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnMonsterDead(MsgType, const Args& args);
+  void RestoreChests();
+  /// Keeps the chests that wait on the road in the save, so that closing the game loses none.
+  void SaveChests() const;
 
   std::vector<Info> templates;
   Handle<Node> boxPos;

@@ -55,6 +55,8 @@ void ItemItem::Init(Handle<DropManager> owner, const ItemConfig& ic, int count, 
   MoveToTarget();
 }
 
+int ItemItem::Id() const { return cfg ? cfg->id : 0; }
+
 void ItemItem::MoveToTarget() {
   Node& view = GetNode();
   const Vec3 to = move_target ? Vec3(Vec2(move_target->Position()), view.Position().z) : view.Position();

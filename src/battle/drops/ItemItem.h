@@ -17,6 +17,10 @@ class ItemItem : public Component {
 
   void Init(Handle<DropManager> owner, const ItemConfig& ic, int count, bool mayDouble);
   ItemType Type() const { return type; }
+  /// The item's id, 0 before it is set up.
+  int Id() const;
+  int Count() const { return num; }
+  bool MayDouble() const { return canAD; }
 
   void GetChestItem();
 

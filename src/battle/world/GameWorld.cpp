@@ -264,7 +264,10 @@ float GameWorld::GetUnlockLineLength() const {
 void GameWorld::Clear() { Preferences::DeleteAll(); }
 
 void GameWorld::OnApplicationPause(bool paused) {
-  if (!paused) return;
+  if (paused) SaveAll();
+}
+
+void GameWorld::SaveAll() {
   HeroDataManager::Instance().Save();
   if (battlefield && battlefield->BuffControl()) battlefield->BuffControl()->SerializeBuff();
   PlayerData::Instance().SaveAllData();

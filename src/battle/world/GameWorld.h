@@ -45,6 +45,9 @@ class GameWorld : public MonoSingleton<GameWorld> {
   /// Set while the reborn animation plays, when a defeat makes no revive offer.
   bool IsReborning = false;
 
+  /// Writes the heroes, the castle's buffs and the save now, as the game does whenever it is paused.
+  void SaveAll();
+
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -185,6 +185,10 @@ class PlayerData : public Singleton<PlayerData>, public SaveKeys {
   void RecordInstallTime();
   int GetInstallDay() const;
 
+  // Chests left on the road, three numbers each.
+  std::vector<int> GetWaitingChests() { return Load(key_waiting_chests.name, std::vector<int>{}); }
+  void SaveWaitingChests(const std::vector<int>& list) { Save(key_waiting_chests.name, list); }
+
   // Reborn.
   std::vector<int> GetRebornBuffList(std::vector<int> defaultVal = {}) {
     return Load(reborn_buff_id.name, std::move(defaultVal));

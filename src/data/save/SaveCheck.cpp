@@ -31,6 +31,7 @@ class SaveChecker : SaveKeys {
         key_ad_shop_times, key_level_ad_times, key_daily_task, key_achievement_task, key_guides, key_story,
         key_last_online_time, key_last_login_time, reborn_buff_id, key_reborn_unlock_buff_times, key_reborn_level,
         key_reborn_times, key_dollar_get, key_dollar_eveyday_usetime, key_dollar_all_usetime, key_dollar_first_get);
+    ExpectKinds(key_waiting_chests);
   }
 
   void CheckGold() const {

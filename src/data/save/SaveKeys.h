@@ -60,6 +60,8 @@ struct SaveKeys {
 
   static constexpr IntKey key_hot_ball_times{"key_hot_ball_times"};
   static constexpr IntKey key_pass_chest_time{"key_pass_chest_time"};
+  /// The chests on the road that wait to be opened: item id, count and whether a video may double it, for each.
+  static constexpr ListKey<int> key_waiting_chests{"key_waiting_chests", std::nullopt};
   static constexpr IntKey key_sign_flag{"key_sign_flag"};
   static constexpr IntKey key_sign_num{"key_sign_num"};
   static constexpr IntKey key_turntab_times{"key_turntab_times"};

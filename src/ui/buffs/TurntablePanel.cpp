@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/buffs/BaseBuff.h"
+#include "battle/world/GameWorld.h"
 #include "data/config/GameDataHelp.h"
 #include "data/enums/TaskType.h"
 #include "data/save/PlayerData.h"
@@ -118,10 +120,12 @@ void TurntablePanel::Rotate() {
 
 void TurntablePanel::OnComplate() {
   effect->SetActive(true);
-  Timer::Instance().AddTimer(delay, 1, Bind(this, &TurntablePanel::Complate));
+  rewardTimer = Timer::Instance().AddTimer(delay, 1, Bind(this, &TurntablePanel::Complate));
 }
 
 void TurntablePanel::Complate() {
+  if (isPause) return;
+  Timer::Instance().RemoveTimer(std::exchange(rewardTimer, 0));
   isPause = true;
   closeBtn->SetInteractable(true);
   wheelBtn->SetInteractable(FreeSpinLeft());
@@ -129,6 +133,14 @@ void TurntablePanel::Complate() {
   CastleBuffs::Add(slot.buffID);
   Analytics::VantorEvent(Analytics::EventType::game_turntable_reult, 0, {}, {}, std::to_string(slot.id));
   lastTime = 0;
+}
+
+void TurntablePanel::OnApplicationPause(bool paused) {
+  // The spin is paid for already, and where it stops is drawn: a game closed while the wheel turns gets its buff.
+  if (!paused || isPause) return;
+  Tweens::KillAllOf(wheelNode);
+  Complate();
+  if (const Handle<GameWorld> world = GameWorld::Existing()) world->SaveAll();
 }
 
 void TurntablePanel::HideEffect() { effect->SetActive(false); }

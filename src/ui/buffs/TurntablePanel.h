@@ -41,6 +41,7 @@ class TurntablePanel : public BaseUI {
  private:
   void OnShow(const Args& arg) override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnADComplate(bool ret);
   void Rotate();
   void OnComplate();
@@ -66,6 +67,8 @@ class TurntablePanel : public BaseUI {
 
   bool isPause = true;
   int rotNum = 0;
+  /// The timer between the wheel's stop and its reward.
+  int rewardTimer = 0;
   int buffID = 0;
   float lastTime = 0;
   int playerLevel = 0;

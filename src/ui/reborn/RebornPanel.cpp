@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/world/GameWorld.h"
 #include "data/config/ConfigMgr.h"
@@ -175,16 +176,25 @@ void RebornPanel::Choose(int amount) {
   RiggetAnimationTool::PlayAnimation(skeleton, "attack", false);
   if (const Handle<GameWorld> world = GameWorld::Existing()) world->IsReborning = true;
   player.SetRebornBuffTime(player.GetRebornBuffTime() + 1);
-  Timer::Instance().AddTimer(kRebornDelay, Bind(this, &RebornPanel::SendReborn));
+  rebornTimer = Timer::Instance().AddTimer(kRebornDelay, Bind(this, &RebornPanel::SendReborn));
   Analytics::MagicProduceEvent(std::string(kScene), amount, balance);
   Analytics::DrainNodeEvent(player.GetRebornTimes(), player.GetPlayerLevel(), player.GetBattlefieldLevel(),
                             player.GetHighestUnlockLevel(), player.GetMonsterAllBatch(), player.GetDiamond());
 }
 
 void RebornPanel::SendReborn() {
-  choosing = false;
+  if (!std::exchange(choosing, false)) return;
+  Timer::Instance().RemoveTimer(std::exchange(rebornTimer, 0));
   SendMsg(MsgType::Reborn);
   Hide();
+}
+
+void RebornPanel::OnApplicationPause(bool paused) {
+  // The diamonds are already paid while the animation plays. A game closed now must not keep them and the run as
+  // well, so the reset comes at once and is written with them.
+  if (!paused || !choosing) return;
+  SendReborn();
+  if (const Handle<GameWorld> world = GameWorld::Existing()) world->SaveAll();
 }
 
 void RebornPanel::OnOpenTips() { tips->SetActive(true); }

@@ -37,6 +37,7 @@ class RebornPanel : public BaseUI {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
   void OnADComplate(bool ret);
   void Choose(int amount);
@@ -62,6 +63,8 @@ class RebornPanel : public BaseUI {
   bool refreshGold = false;
   /// Set from a choice until the reborn is sent, so that the reward is paid once.
   bool choosing = false;
+  /// The timer that sends the chosen reborn once its animation has played.
+  int rebornTimer = 0;
   int playerLevel = 0;
   int historyHighestUnlockLevel = 0;
 };
