@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/trees/SharedVariable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScreenSpace.h"
 #include "engine/widgets/Text.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
@@ -287,6 +288,30 @@ TEST(BattleOverlay, BarsComeWithTheFirstHitAndGoWithTheLastHitPoint) {
   game.Step();
   EXPECT_FALSE(overlay.BarOf(monster)) << "the late pass takes the bar whether or not the death was reported";
   EXPECT_FALSE(bar->GetNode().IsActive());
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, TheBarsOfTheHighestPostsStayClearOfThePortraitAndTheLevelsBar) {
+  // Castle level 18 opens the tower, the highest post of all.
+  Playthrough game(SaveWith().Lines(1).CastleLevel(18));
+  Man(1, 0);
+  Man(3, 4);
+  game.Step();
+  const HUDManager& overlay = game.Find<HUDManager>();
+  const auto onScreen = [](const Node& node) { return ScreenSpace::VisibleRectOf(node, node.GetRect()->LocalRect()); };
+  const Node& levelBar = *UIManager::Instance().FindUI("PassPanel")->GetNode().Find("Bar");
+  const Node& portrait = *UIManager::Instance().FindUI("HUDPanel")->GetNode().Find("Top/Portrait");
+  for (const int hero : {1, 3}) {
+    const Handle<Slider> bar = overlay.BarOf(CreatureManager::Instance().FindHero(hero));
+    ASSERT_TRUE(bar) << hero;
+    const Rect drawn = onScreen(bar->GetNode());
+    EXPECT_FALSE(drawn.IsEmpty()) << hero;
+    EXPECT_FALSE(drawn.Overlaps(onScreen(levelBar))) << "the bar of hero " << hero << " is under the level's bar";
+    EXPECT_FALSE(drawn.Overlaps(onScreen(portrait))) << "the bar of hero " << hero << " is under the portrait";
+    if (hero == 3) {
+      EXPECT_GT(drawn.Max().y, onScreen(levelBar).y) << "beside the level's bar, the tower's bar stays over its head";
+    }
+  }
   ForgiveWhatIsMissing(game);
 }
 

@@ -60,6 +60,16 @@ TEST(MainScreen, ShowsTheTopLevelWithoutABar) {
   ForgiveMissingPanels(game);
 }
 
+TEST(MainScreen, WritesLargeDiamondBalancesInMyriadUnits) {
+  for (const auto& [diamonds, shown] :
+       std::vector<std::pair<int, std::string>>{{9999, "9999"}, {12345, "1.2万"}, {2147483647, "21.5亿"}}) {
+    Playthrough game(SaveWith().Lines(1).Diamonds(diamonds));
+    game.Step();
+    EXPECT_EQ(game.TextAt("Top/Diamond/Amount"), shown);
+    ForgiveMissingPanels(game);
+  }
+}
+
 TEST(MainScreen, GrantsAMonstersExperienceOnceWhenItsOrbLands) {
   for (const bool stopped : {false, true}) {
     Playthrough game(SaveWith().Lines(1).PlayerLevel(2));

@@ -9,6 +9,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/cameras/CameraConvert.h"
@@ -34,6 +35,7 @@ void HUDManager::Describe(TypeBuilder<HUDManager>& type) {
       .Field("bossHp", &HUDManager::bossHp)
       .Field("addHeroBtn", &HUDManager::addHeroBtn)
       .Field("finger", &HUDManager::finger)
+      .Field("ceilings", &HUDManager::ceilings)
       .Method("OnOpenCastlePanel", &HUDManager::OnOpenCastlePanel);
 }
 
@@ -210,9 +212,27 @@ void HUDManager::UpdateBars() {
       continue;
     }
     hud.bar->SetValue(static_cast<float>(hud.creature->HP()) / static_cast<float>(hud.creature->MaxHP()));
-    if (const Handle<Node> anchor = hud.creature->HUD()) hud.bar->GetNode().SetPosition(anchor->Position());
+    const Handle<Node> anchor = hud.creature->HUD();
+    if (!anchor) continue;
+    hud.bar->GetNode().SetPosition(anchor->Position());
+    KeepUnderCeilings(hud.bar->GetNode());
   }
   for (const Handle<Creature> gone : temp) Remove(gone);
+}
+
+void HUDManager::KeepUnderCeilings(Node& bar) const {
+  const Handle<RectTransform> own = bar.GetRect();
+  if (!own) return;
+  // The bars lie flat on the overlay, so its plane is where they and the ceilings are compared.
+  const Node& overlay = GetNode();
+  for (const Handle<Node>& ceiling : ceilings) {
+    if (!ceiling || !ceiling->GetRect()) continue;
+    const Rect drawn = own->RectIn(overlay);
+    const Rect above = ceiling->GetRect()->RectIn(overlay);
+    const bool beside = drawn.Max().x <= above.x || drawn.x >= above.Max().x;
+    if (beside || drawn.Max().y <= above.y) continue;
+    bar.SetLocalPosition(bar.LocalPosition() - Vec3(0, drawn.Max().y - above.y, 0));
+  }
 }
 
 void HUDManager::UpdateHint() {

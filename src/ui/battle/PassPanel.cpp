@@ -63,7 +63,13 @@ void PassPanel::OnStart() {
 
 void PassPanel::Update() {
   const Handle<GameWorld> world = GameWorld::Existing();
-  if (!isRunning || !world || !world->LineRunning()) return;
+  if (!world) return;
+  if (!isRunning || !world->LineRunning()) {
+    // Until the shafts run again the waves have not begun, and the checkpoint that they will begin from is the saved
+    // one. After a restart in defeat the bar would otherwise read the first checkpoint behind the revive offer.
+    ShowCheckpoint(PlayerData::Instance().GetCheckpoint());
+    return;
+  }
   const CreatureManager& creatures = CreatureManager::Instance();
   if (level != creatures.CurrentCheckpoint() || change != creatures.BossCount()) {
     change = creatures.BossCount();
@@ -78,7 +84,7 @@ void PassPanel::Refresh() {
   const CreatureManager& creatures = CreatureManager::Instance();
   if (level != creatures.CurrentCheckpoint()) {
     level = creatures.CurrentCheckpoint();
-    levelText->SetText(fmt::format("第 {} 关", level));
+    ShowCheckpoint(level);
   }
   if (currentGroup == creatures.CurrentGourp()) return;
   if (currentGroup == 0) fightObj->SetActive(true);
@@ -87,6 +93,12 @@ void PassPanel::Refresh() {
   curGroupText->SetText(std::to_string(currentGroup));
   allGroupText->SetText(fmt::format("/{}", groups));
   groupSlider->SetValue(groups > 0 ? static_cast<float>(currentGroup) / static_cast<float>(groups) : 0.0f);
+}
+
+void PassPanel::ShowCheckpoint(int checkpoint) {
+  if (captionLevel == checkpoint) return;
+  captionLevel = checkpoint;
+  levelText->SetText(fmt::format("第 {} 关", checkpoint));
 }
 
 void PassPanel::OnPassLevel() {
