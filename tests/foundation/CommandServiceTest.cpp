@@ -63,17 +63,6 @@ class DebugPort : public EngineTest {
     service->Initialize(false);
   }
 
-  /// Runs frames until `done` holds, for at most five seconds.
-  template <class Condition>
-  bool StepUntil(Condition done) {
-    for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
-      if (done()) return true;
-      Step();
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
-  }
-
   int Port() const { return service->ListeningPort(); }
 
   /// A tool that the service has taken.

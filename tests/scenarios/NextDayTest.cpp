@@ -3,6 +3,7 @@
 #include "data/save/PlayerData.h"
 #include "economy/tasks/TaskManager.h"
 #include "scenarios/Checks.h"
+#include "scenarios/Moves.h"
 #include "ui/buffs/TurntablePanel.h"
 
 namespace orehold {
@@ -36,13 +37,7 @@ TEST(NextDay, BringsBackTheSignInTheFreeSpinTheShopsVideosAndTheDailyTasks) {
   game.RunUntilGone("TurntablePanel");
   game.Tap("HUDPanel.OpenStore");
   game.RunUntilShowing("ShopPanel");
-  for (int video = 0; video < 3; ++video) {
-    game.WatchVideo("ShopButton.OnAdBtn", "Pack4");
-    game.Wait(11);
-  }
-  game.RunUntilShowing("GetPanel");
-  game.Tap("BaseUI.Hide", "GetPanel");
-  game.RunUntilGone("GetPanel");
+  BuyPackForThreeVideos(game, "Pack4");
   const StoreConfig& pack = ConfigMgr::Instance().RequireConfig<StoreConfig>(4);
   const int bought = pack.num[0] + pack.extra;
   ASSERT_EQ(PlayerData::Instance().GetDiamond(), bought);

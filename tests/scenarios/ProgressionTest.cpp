@@ -10,6 +10,7 @@
 #include "data/save/PlayerData.h"
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
+#include "scenarios/Moves.h"
 #include "ui/buffs/TurntablePanel.h"
 #include "ui/reborn/RebornPanel.h"
 
@@ -104,16 +105,7 @@ TEST(Shop, SellsADiamondPackForThreeVideosThreeTimesADay) {
   game.Tap("HUDPanel.OpenStore");
   game.RunUntilShowing("ShopPanel");
   const StoreConfig& pack = ConfigMgr::Instance().RequireConfig<StoreConfig>(4);
-  const auto buy = [&] {
-    for (int video = 0; video < 3; ++video) {
-      game.WatchVideo("ShopButton.OnAdBtn", "Pack4");
-      // The placement's slot rests after each video.
-      game.Wait(11);
-    }
-    game.RunUntilShowing("GetPanel");
-    game.Tap("BaseUI.Hide", "GetPanel");
-    game.RunUntilGone("GetPanel");
-  };
+  const auto buy = [&] { BuyPackForThreeVideos(game, "Pack4"); };
   buy();
   EXPECT_EQ(Diamonds(), pack.num[0] + pack.extra);
   buy();

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +23,17 @@ class EngineTest : public testing::Test {
 
   void Step(int frames = 1);
   void RunFor(double seconds);
+  /// Runs frames until `done` holds, for work that another thread does, waiting five seconds of the clock at most.
+  template <class Condition>
+  bool StepUntil(Condition done) {
+    using namespace std::chrono_literals;
+    for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+      if (done()) return true;
+      Step();
+      std::this_thread::sleep_for(2ms);
+    }
+    return done();
+  }
   /// Ends the run without pausing, as a kill would, and begins another on the same data folder.
   void Restart(RuntimeOptions options = {});
 

@@ -23,7 +23,7 @@ class Definitions {
 
   /// Returns the element's new id.
   std::string Add(const Sheet& sheet, pugi::xml_node original) {
-    const std::string id = Qualified(sheet, original.attribute("id").value());
+    std::string id = Qualified(sheet, original.attribute("id").value());
     if (finished.contains(id)) return id;
     if (!begun.insert(id).second) sheet.Fail(original, "the element refers to itself");
     for (auto element : ElementsOf(gathered.append_copy(original))) Rewrite(sheet, element);

@@ -60,7 +60,7 @@ void Image::Paste(const Image& source, const PixelRect& from, int x, int y, int 
   for (int row = -extrusion; row < from.h + extrusion; ++row) {
     const int sourceY = from.y + std::clamp(row, 0, from.h - 1);
     for (int column = -extrusion; column < from.w + extrusion; ++column) {
-      pixels[static_cast<std::size_t>((y + row) * width + x + column)] =
+      pixels[static_cast<std::size_t>(y + row) * width + x + column] =
           source.At(from.x + std::clamp(column, 0, from.w - 1), sourceY);
     }
   }

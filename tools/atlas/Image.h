@@ -35,7 +35,7 @@ class Image {
   void Save(const std::filesystem::path& file) const;
 
   PixelRect Bounds() const { return {0, 0, width, height}; }
-  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
   Image Cropped(const PixelRect& area) const;
 

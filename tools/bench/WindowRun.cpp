@@ -92,6 +92,7 @@ WindowCost MeasureWindow(const std::string& program, InWindow what, const std::s
   std::vector<std::string> words = {program, "--window", what == InWindow::Bare ? "bare" : "game", "--data-dir",
                                     dataFolder};
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 

@@ -120,9 +120,9 @@ void WriteWav(std::span<const float> samples, const std::filesystem::path& file)
   put(kPcm, 2);
   put(kChannels, 2);
   put(kSampleRate, 4);
-  put(kSampleRate * kSampleBytes, 4);
+  put(long{kSampleRate} * kSampleBytes, 4);
   put(kSampleBytes, 2);
-  put(8 * kSampleBytes, 2);
+  put(8L * kSampleBytes, 2);
   bytes += "data";
   put(dataBytes, 4);
   for (const float sample : samples) put(std::lround(sample * 32767), kSampleBytes);

@@ -215,6 +215,7 @@ void PlayerData::AddDollarEveUsetime(int t) {
 
 std::vector<RankData> PlayerData::GetRankData() const {
   std::vector<RankData> rows;
+  rows.reserve(kRankRows);
   for (int id = 0; id < kRankRows; ++id) {
     rows.push_back({id, RandomName::Instance().GetRandomName(1)[0], static_cast<int>(Random().Range(10.0f, 10000.0f))});
   }

@@ -25,7 +25,7 @@ class PlayerData : public Singleton<PlayerData>, public SaveKeys {
   using HeroUseList = std::array<int, kCastlePositions>;
 
   PlayerData();
-  ~PlayerData();
+  ~PlayerData() override;
 
   /// Binds the store to a file of the data folder, and loads it.
   void SetZinthSetting(std::string_view fileName);

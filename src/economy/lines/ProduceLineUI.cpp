@@ -160,8 +160,10 @@ void ProduceLineUI::UnlockStateCheck() {
     text->SetText(std::to_string(needed));
     return reached >= needed;
   };
-  const bool open = requirement(unlockLvInfo, cfg.unlockLV, player.GetPlayerLevel()) &
-                    requirement(unlockBattleLvInfo, cfg.unlockBattleLV, player.GetBattlefieldLevel());
+  // Both rows are shown, whether or not the first is met.
+  const bool levelReached = requirement(unlockLvInfo, cfg.unlockLV, player.GetPlayerLevel());
+  const bool battleReached = requirement(unlockBattleLvInfo, cfg.unlockBattleLV, player.GetBattlefieldLevel());
+  const bool open = levelReached && battleReached;
   SetShown(unlockGoldBtn, cfg.unlockGold > 0 && open);
   if (cfg.unlockGold > 0) unlockGoldInfo->SetText(Gold(cfg.unlockGold));
   SetShown(unlockDiamondBtn, cfg.unlockDiamod > 0 && open);

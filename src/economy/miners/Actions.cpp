@@ -235,7 +235,8 @@ void MinerRandomMoveToTarget::Init(Miner& owner, const ActionConfig::Parameters&
 }
 
 void MinerRandomMoveToTarget::Enter() {
-  BaseAction::Enter();
+  // Not MinerMoveToTarget::Enter: that would first start the walk named by the whole unsplit list.
+  BaseAction::Enter();  // NOLINT(bugprone-parent-virtual-call)
   Walk(aniNames[static_cast<std::size_t>(Random().Range(0, static_cast<int>(aniNames.size())))]);
 }
 

@@ -25,8 +25,8 @@ struct Picture {
   /// Throws when the file cannot be written.
   void SavePng(const std::string& file) const;
 
-  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 
   IVec2 size;
   std::vector<Pixel> pixels;

@@ -57,7 +57,7 @@ Handle<Texture> Texture::FromFile(std::string file) {
 void Texture::Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels) {
   const IVec2 end = corner + areaSize;
   if (std::min({corner.x, corner.y, areaSize.x, areaSize.y}) < 0 || end.x > memory.size.x || end.y > memory.size.y ||
-      std::ssize(pixels) < areaSize.x * areaSize.y) {
+      std::ssize(pixels) < std::ptrdiff_t{areaSize.x} * areaSize.y) {
     throw std::out_of_range("the area does not fit the texture or its pixels");
   }
   if (areaSize.x == 0 || areaSize.y == 0) return;

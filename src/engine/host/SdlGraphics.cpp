@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -26,7 +27,7 @@ void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top,
   if (grey) {
     greyed.assign(rows.begin(), rows.end());
     for (Pixel& pixel : greyed) {
-      pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(Brightness(pixel.r, pixel.g, pixel.b) + 0.5f);
+      pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(std::lround(Brightness(pixel.r, pixel.g, pixel.b)));
     }
     rows = greyed;
   }
@@ -35,7 +36,7 @@ void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top,
 }
 
 void ClearArea(SDL_Renderer* renderer, const Rect& area, Color color) {
-  const auto byte = [&](float channel) { return static_cast<Uint8>(Clamp01(channel * color.a) * 255 + 0.5f); };
+  const auto byte = [&](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel * color.a) * 255)); };
   const SDL_FRect rect{area.x, area.y, area.width, area.height};
   SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(1));
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -4,7 +4,8 @@
 
 #include "engine/host/Device.h"
 
-struct _SDL_Haptic;
+// The library's own name for its rumble motor, declared here to keep its headers out of ours.
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier)
 
 namespace orehold {
 

@@ -23,7 +23,7 @@ constexpr int kMinimisedFrameMilliseconds = 250;
 
 }  // namespace
 
-WindowHost::WindowHost(const std::string& title, std::optional<IVec2> size) {
+WindowHost::WindowHost(const std::string& title, const std::optional<IVec2>& size) {
   // Each device reports for itself; otherwise a touch would arrive a second time as a click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

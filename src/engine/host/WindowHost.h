@@ -20,7 +20,7 @@ class WindowHost : public Host {
  public:
   /// Without a size the window is 540 by 960, or smaller on a display that is too low for that. Throws, saying what
   /// is missing, where the game could not be seen.
-  explicit WindowHost(const std::string& title, std::optional<IVec2> size = {});
+  explicit WindowHost(const std::string& title, const std::optional<IVec2>& size = {});
   ~WindowHost() override;
 
   /// The largest area from 9:16 to 9:21 that a window of this size holds.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -59,7 +60,7 @@ void AnimationState::Retire(std::vector<TrackEntry*>& list, std::size_t count) {
 
 void AnimationState::Begin(Track& track, TrackEntry& entry) {
   if (TrackEntry* unseen = track.Current(); unseen && !unseen->shown) {
-    std::ranges::rotate(track.playing, track.playing.end() - 1);
+    std::rotate(track.playing.begin(), track.playing.end() - 1, track.playing.end());
     Retire(track.playing, 1);
   }
   if (track.playing.size() == kMostMixedEntries) Retire(track.playing, 1);

@@ -22,9 +22,8 @@ TimelineClip ReadClip(const TrackAsset& track, const Data& written) {
   clip.duration = written.At("duration").AsFloat();
   if (clip.start < 0 || clip.duration <= 0) written.Fail("a clip needs a start of 0 or more and a duration above 0");
   std::unique_ptr<Object> made = track.ClipType().Create();
-  clip.asset.reset(dynamic_cast<ClipAsset*>(made.get()));
-  if (!clip.asset) written.Fail(fmt::format("{} is no kind of clip", track.ClipType().name));
-  made.release();
+  if (!dynamic_cast<ClipAsset*>(made.get())) written.Fail(fmt::format("{} is no kind of clip", track.ClipType().name));
+  clip.asset.reset(static_cast<ClipAsset*>(made.release()));
   Reflected(*clip.asset).Read(ClipSettings(written), {});
   return clip;
 }

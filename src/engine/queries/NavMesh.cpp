@@ -1,5 +1,7 @@
 #include "engine/queries/NavMesh.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 
 namespace orehold {
@@ -14,8 +16,8 @@ Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = Normalized(glm::cross(b - a, c - a));
   const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) > 0; };
   if (isInside(a, b) && isInside(b, c) && isInside(c, a)) return point - normal * glm::dot(point - a, normal);
-  return std::ranges::min({NearestOnEdge(point, a, b), NearestOnEdge(point, b, c), NearestOnEdge(point, c, a)}, {},
-                          [point](Vec3 candidate) { return SqrLength(candidate - point); });
+  const auto nearer = [point](Vec3 first, Vec3 second) { return SqrLength(first - point) < SqrLength(second - point); };
+  return std::min({NearestOnEdge(point, a, b), NearestOnEdge(point, b, c), NearestOnEdge(point, c, a)}, nearer);
 }
 
 bool AllBelow(const std::vector<int>& numbers, std::size_t limit) {

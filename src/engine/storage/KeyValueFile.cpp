@@ -44,16 +44,16 @@ Data ToData(const Json& json) {
 
 }  // namespace
 
-template <PlainSaveValue T>
-std::string SaveKind<T>::Name() {
+template <class T>
+std::string PlainSaveKind<T>::Name() {
   if constexpr (std::same_as<T, bool>) return "bool";
   if constexpr (std::same_as<T, int>) return "int";
   if constexpr (std::same_as<T, float>) return "float";
   return "text";
 }
 
-template <PlainSaveValue T>
-void SaveKind<T>::Write(std::string& json, const T& value) {
+template <class T>
+void PlainSaveKind<T>::Write(std::string& json, const T& value) {
   if constexpr (std::same_as<T, bool>) {
     json += value ? "true" : "false";
   } else if constexpr (std::same_as<T, int>) {
@@ -63,8 +63,8 @@ void SaveKind<T>::Write(std::string& json, const T& value) {
   }
 }
 
-template <PlainSaveValue T>
-bool SaveKind<T>::Read(const Data& data, T& value) {
+template <class T>
+bool PlainSaveKind<T>::Read(const Data& data, T& value) {
   if constexpr (std::same_as<T, bool>) {
     value = data.text == "true";
     return data.kind == Data::Kind::Bool;
@@ -78,10 +78,10 @@ bool SaveKind<T>::Read(const Data& data, T& value) {
   }
 }
 
-template struct SaveKind<bool>;
-template struct SaveKind<int>;
-template struct SaveKind<float>;
-template struct SaveKind<std::string>;
+template struct PlainSaveKind<bool>;
+template struct PlainSaveKind<int>;
+template struct PlainSaveKind<float>;
+template struct PlainSaveKind<std::string>;
 
 KeyValueFile KeyValueFile::Parse(std::string_view json) {
   const Json document = ParseJson(json);

@@ -18,12 +18,16 @@ template <class T>
 concept PlainSaveValue =
     std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, std::string>;
 
-template <PlainSaveValue T>
-struct SaveKind<T> {
+/// The plain values' ways, defined once for the four of them.
+template <class T>
+struct PlainSaveKind {
   static std::string Name();
   static void Write(std::string& json, const T& value);
   static bool Read(const Data& data, T& value);
 };
+
+template <PlainSaveValue T>
+struct SaveKind<T> : PlainSaveKind<T> {};
 
 /// A struct of saved fields. It names its kind, and lists its fields in `static void SavedFields(self, field)`.
 template <class T>

@@ -78,31 +78,31 @@ Data Encode(const Data& value) { return value; }
 
 }  // namespace
 
-template <PlainValue T>
-void Codec<T>::Read(T& value, const Data& data, const ReadContext&) {
+template <class T>
+void PlainCodec<T>::Read(T& value, const Data& data, const ReadContext&) {
   Decode(value, data);
 }
 
-template <PlainValue T>
-Data Codec<T>::Write(const T& value) {
+template <class T>
+Data PlainCodec<T>::Write(const T& value) {
   return Encode(value);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<unsigned>;
-template struct Codec<std::int64_t>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<IVec2>;
-template struct Codec<Quat>;
-template struct Codec<Color>;
-template struct Codec<Rect>;
-template struct Codec<Data>;
+template struct PlainCodec<bool>;
+template struct PlainCodec<int>;
+template struct PlainCodec<unsigned>;
+template struct PlainCodec<std::int64_t>;
+template struct PlainCodec<float>;
+template struct PlainCodec<double>;
+template struct PlainCodec<std::string>;
+template struct PlainCodec<Vec2>;
+template struct PlainCodec<Vec3>;
+template struct PlainCodec<Vec4>;
+template struct PlainCodec<IVec2>;
+template struct PlainCodec<Quat>;
+template struct PlainCodec<Color>;
+template struct PlainCodec<Rect>;
+template struct PlainCodec<Data>;
 
 std::int64_t detail::ReadEnum(const TypeInfo& type, const Data& data) {
   if (data.IsList()) {

@@ -65,11 +65,15 @@ template <class T>
 concept PlainValue = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2,
                            Quat, Color, Rect, Data>;
 
-template <PlainValue T>
-struct Codec<T> {
+/// The plain values' ways, defined once for all of them.
+template <class T>
+struct PlainCodec {
   static void Read(T& value, const Data& data, const ReadContext&);
   static Data Write(const T& value);
 };
+
+template <PlainValue T>
+struct Codec<T> : PlainCodec<T> {};
 
 namespace detail {
 

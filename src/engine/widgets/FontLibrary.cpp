@@ -31,7 +31,7 @@ constexpr int kMeasuringSize = 500;
 
 Coverage CoverageOf(const SDL_Surface& surface, IVec2 pen) {
   const auto alphaAt = [&surface](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
   };
   IVec2 min(surface.w, surface.h);
@@ -46,7 +46,7 @@ Coverage CoverageOf(const SDL_Surface& surface, IVec2 pen) {
   if (max.x == 0) return {};
 
   Coverage coverage{max - min, {min.x - pen.x, pen.y - min.y}};
-  coverage.values.reserve(static_cast<std::size_t>(coverage.size.x * coverage.size.y));
+  coverage.values.reserve(static_cast<std::size_t>(coverage.size.x) * coverage.size.y);
   for (int y = min.y; y < max.y; ++y) {
     for (int x = min.x; x < max.x; ++x) coverage.values.push_back(alphaAt(x, y));
   }

@@ -19,7 +19,7 @@ struct Coverage {
   std::vector<std::uint8_t> values;
 
   std::uint8_t At(int x, int y) const {
-    return x < 0 || y < 0 || x >= size.x || y >= size.y ? 0 : values[static_cast<std::size_t>(y * size.x + x)];
+    return x < 0 || y < 0 || x >= size.x || y >= size.y ? 0 : values[static_cast<std::size_t>(y) * size.x + x];
   }
 };
 

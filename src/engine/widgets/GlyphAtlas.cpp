@@ -33,7 +33,7 @@ Coverage Spread(const Coverage& shape, float radius, int drop) {
     for (int x = 0; x < shape.size.x; ++x) {
       const std::int16_t own = shape.At(x, y);
       if (own == 0) continue;
-      std::int16_t* row = sums.data() + (y + 1) * grown.size.x + x + 1;
+      std::int16_t* row = sums.data() + std::ptrdiff_t{y + 1} * grown.size.x + x + 1;
       const bool inside = (shape.At(x - 1, y) & shape.At(x + 1, y) & shape.At(x, y - 1) & shape.At(x, y + 1)) == 255;
       if (inside) {
         row[reach * grown.size.x + reach] = 255;

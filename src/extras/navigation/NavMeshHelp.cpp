@@ -51,7 +51,7 @@ Vec3 NavMeshHelp::GetNavMeshRandomPos(int area) {
   }
   // The draw stops one short of the end, so the last triangle is a little less likely than the others.
   const int a = Random().Range(0, n - 1);
-  const std::size_t i = static_cast<std::size_t>(a / 3 * 3);
+  const std::size_t i = static_cast<std::size_t>(a / 3) * 3;
   const auto corner = [&](std::size_t k) { return vertices.at(static_cast<std::size_t>(list[i + k])); };
   return ((corner(0) + corner(1)) * 0.5f + corner(2)) * 0.5f;
 }

@@ -97,7 +97,7 @@ bool MouseTrail::Expire() {
 void MouseTrail::Draw() {
   const int n = static_cast<int>(points.size());
   const int steps = std::max(precision, 1);
-  if (pos.size() < static_cast<std::size_t>(n * steps)) pos.resize(static_cast<std::size_t>(std::max(50, n * steps)));
+  if (pos.size() < static_cast<std::size_t>(n) * steps) pos.resize(static_cast<std::size_t>(std::max(50, n * steps)));
   pos[0] = points[0];
   int count = 2;
   if (n == 2) {

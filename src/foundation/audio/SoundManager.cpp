@@ -55,15 +55,18 @@ void SoundManager::RandomNextMusic() {
 }
 
 Sequence SoundManager::Fade(Handle<AudioClip> clip, bool isLoop) {
+  // The time left runs down and back up by each frame's length.
   float t = fadeTime;
-  for (; t >= 0; t -= Time::Delta()) {
+  while (t >= 0) {
     backgroundTeller->SetVolume(t / fadeTime);
     co_await NextFrame{};
+    t -= Time::Delta();
   }
   PlayBGaudio(clip, isLoop);
-  for (; t <= fadeTime; t += Time::Delta()) {
+  while (t <= fadeTime) {
     backgroundTeller->SetVolume(t / fadeTime);
     co_await NextFrame{};
+    t += Time::Delta();
   }
   backgroundTeller->SetVolume(1);
   fade = {};

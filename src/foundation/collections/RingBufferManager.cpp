@@ -26,7 +26,7 @@ void RingBufferManager::WriteBuffer(std::span<const std::uint8_t> bytes, int off
   if (count > GetReserveCount()) return;
   const int capacity = static_cast<int>(Buffer.size());
   for (int i = 0; i < count; ++i) {
-    Buffer[static_cast<std::size_t>((DataEnd + i) % capacity)] = bytes[static_cast<std::size_t>(offset + i)];
+    Buffer[static_cast<std::size_t>((DataEnd + i) % capacity)] = bytes[static_cast<std::size_t>(offset) + i];
   }
   if (count > 0) DataEnd = (DataEnd + count) % capacity;
   DataCount += count;
@@ -35,7 +35,7 @@ void RingBufferManager::WriteBuffer(std::span<const std::uint8_t> bytes, int off
 void RingBufferManager::ReadBuffer(std::span<std::uint8_t> bytes, int offset, int count) const {
   if (count > DataCount) throw std::out_of_range("环形缓冲区异常，读取长度大于数据长度");
   CheckSpan(bytes.size(), offset, count);
-  for (int i = 0; i < count; ++i) bytes[static_cast<std::size_t>(offset + i)] = (*this)[i];
+  for (int i = 0; i < count; ++i) bytes[static_cast<std::size_t>(offset) + i] = (*this)[i];
 }
 
 void RingBufferManager::Clear(int count) {

@@ -1,5 +1,7 @@
 #include "foundation/collections/StringExtension.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/EngineLog.h"
@@ -89,8 +91,8 @@ void SetValue(const Reflected& self, const StringMap& map) {
       SetProperty(self, key, value);
     } catch (const std::exception&) {
       const std::string* id = map.Find("id");
-      LogError("读取配置失败 class = " + self.type->name + ",id = " + (id ? *id : "") + ",key = " + key +
-               ",value = " + value);
+      LogError(fmt::format("读取配置失败 class = {},id = {},key = {},value = {}", self.type->name, id ? *id : "", key,
+                           value));
       throw;
     }
   }

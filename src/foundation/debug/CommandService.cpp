@@ -319,7 +319,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> CommandService::L
 std::string CommandService::GetString(const std::map<std::string, std::string, std::less<>>& dic, std::string_view key,
                                       std::string defaultValue) {
   const auto found = dic.find(key);
-  return found == dic.end() ? std::move(defaultValue) : found->second;
+  if (found == dic.end()) return defaultValue;
+  return found->second;
 }
 
 bool CommandService::GetBool(const std::map<std::string, std::string, std::less<>>& dic, std::string_view key,

@@ -83,8 +83,8 @@ void OcclusionManager::Update() {
   }
   hideList.clear();
   for (const auto& [occluder, renderer] : map) {
-    const auto box =
-        std::ranges::find_if(colliders, [&](const auto& each) { return &each->GetNode() == occluder.Get(); });
+    const Node* const node = occluder.Get();
+    const auto box = std::ranges::find_if(colliders, [node](const auto& each) { return &each->GetNode() == node; });
     if (occluder && box != colliders.end() && Holds((*box)->GetBounds(), eye)) hideList.push_back(occluder);
   }
   const int count = Physics::Raycast({eye, camera->GetNode().Forward()}, hits, distance, layer);

@@ -60,7 +60,8 @@ class LogState : public Object {
     for (const Message& message : arrived) Emit(message);
   }
 
-  void _LogMessageReceive(const LogEntry& entry) {
+  // The receiver keeps the name that the rest of the game knows it by.
+  void _LogMessageReceive(const LogEntry& entry) {  // NOLINT(bugprone-reserved-identifier)
     if (entry.IsFailure()) Emit({std::string(NameOf(entry.kind)), entry.text, entry.kind, entry.stackTrace});
   }
 

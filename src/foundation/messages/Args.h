@@ -78,7 +78,7 @@ class Boxed {
   void Store(const T& value) {
     type = &typeid(T);
     if constexpr (kFitsInPlace<T>) {
-      std::memcpy(small.data(), &value, sizeof value);
+      std::memcpy(small.data(), &value, sizeof value);  // NOLINT(bugprone-undefined-memory-manipulation)
     } else {
       large = std::make_shared<T>(value);
     }

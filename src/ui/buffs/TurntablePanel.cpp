@@ -112,7 +112,9 @@ void TurntablePanel::Rotate() {
   isPause = false;
   const int n = static_cast<int>(items.size());
   rotNum = (rotNum + Random().Range(0, n)) % n;
-  const float angle = static_cast<float>(cyclesNum * 360 + rotNum * (360 / n));
+  // Each slot spans a whole number of degrees.
+  const int slotDegrees = 360 / n;
+  const float angle = static_cast<float>(cyclesNum * 360 + rotNum * slotDegrees);
   Tweens::Rotate(wheelNode, Vec3(0, 0, angle), duration)
       .SetEase(Ease::OutQuad)
       .OnComplete(Bind(this, &TurntablePanel::OnComplate));

@@ -188,7 +188,7 @@ UpgradeOffer CastlePanel::Offer() const {
 void CastlePanel::RefreshUpgradeBtn(const BattlefieldCfg& cfg, int curLv, int maxLv) {
   upgradeType = UpgradeType::None;
   const Handle<Node> info = upgradeLineUnlockInfo->GetNode().Parent();
-  const auto showInfo = [&](std::string text) {
+  const auto showInfo = [&](const std::string& text) {
     upgradeLineUnlockInfo->SetText(text);
     info->SetActive(true);
     Offer().Hide();

@@ -60,7 +60,10 @@ int OfflinePanel::CapSeconds(float offline) const {
 
 double OfflinePanel::GetGold() const {
   const Handle<GameWorld> world = GameWorld::Existing();
-  return world ? world->GetLinesGoldOutput() * static_cast<double>(offlineTime / kGoldSeconds) : 0;
+  if (!world) return 0;
+  // Gold is earned for whole periods only; a started one earns nothing.
+  const int periods = offlineTime / kGoldSeconds;
+  return world->GetLinesGoldOutput() * periods;
 }
 
 int OfflinePanel::GetExp() const {

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "data/language/ExtensionXMain.h"
 #include "data/language/I18NMgr.h"
 #include "foundation/debug/CommandService.h"
@@ -10,7 +8,6 @@
 namespace orehold {
 namespace {
 
-using namespace std::chrono_literals;
 using ExtensionX::ByteStream;
 using ExtensionX::CommandService;
 using ExtensionX::SerializedData;
@@ -26,16 +23,6 @@ class Bootstrap : public EngineTest {
     return Spawn(R"({ExtensionXMain: {_languageDatas: [{_id: 0, dataName: Plain}, {_id: 1, dataName: English}], )" +
                  settings + "}}")
         ->GetComponent<ExtensionXMain>();
-  }
-
-  template <class Condition>
-  bool StepUntil(Condition done) {
-    for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
-      if (done()) return true;
-      Step();
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
   }
 
   static std::vector<std::uint8_t> Command(const std::string& text) {
