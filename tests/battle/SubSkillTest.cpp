@@ -218,6 +218,19 @@ TEST_F(SubSkillTest, AHomingShotRisesLessAndLessAndCatchesItsTarget) {
   EXPECT_THAT(monster->blows, testing::ElementsAre(10)) << "the end of its flight completes it";
 }
 
+TEST_F(SubSkillTest, AStraightOrHomingShotWithoutSpeedEndsInsteadOfHangingInTheAir) {
+  monster->attackable = false;
+  for (const std::string fly : {"Line", "Follow"}) {
+    MainSkill& skill = Caster("type: SubSkill", "flyMethod: " + fly, 0);
+    skill.ChangeTarget(Vec3{4, 3, 0});
+    SubSkill& shot = Spawn(skill, {0, 1, 0});
+    const Handle<SkillProjectile> flight = shot.Projectile();
+    Step();
+    EXPECT_FALSE(flight && flight->IsEnabled()) << fly;
+    EXPECT_THAT(Spawned(), testing::IsEmpty()) << fly;
+  }
+}
+
 TEST_F(SubSkillTest, AnArrowLandsOnTheGroundAndNeverBelowIt) {
   GameHelp::SetGround({0, 0, 0}, 0.45f);
   monster->attackable = false;

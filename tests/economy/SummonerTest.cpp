@@ -1,8 +1,16 @@
+#include <cstring>
+
 #include "EconomyTest.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
 #include "economy/miners/Miner.h"
 #include "economy/modifiers/MagicProperty.h"
 #include "economy/summoners/Summoners.h"
 #include "engine/motion/SkeletonAnimation.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Text.h"
+#include "foundation/utilities/NumberConvert.h"
 
 namespace orehold {
 namespace {
@@ -109,6 +117,34 @@ TEST_F(Summoners, PayTheLinesOutputAndExperienceForEachLoad) {
   EXPECT_GT(Count(MsgType::GoldChange), 0);
   // A miner is given his experience at the face and paid at the bin, so a few may be on their way.
   EXPECT_NEAR((Player().GetPlayerExp() - experience) / 10, Count(MsgType::GoldChange), 3);
+}
+
+TEST_F(Summoners, WriteThePayAsItsAmountAndDrawTalkFromTheTalkTable) {
+  // The root record links no talk lines here, which must not silence the miners.
+  std::string root = Resources::ReadFile("Configs/GameConfig.bin").value();
+  constexpr std::size_t kTalkLinkAt = 4 + 4 + 13 * 4;
+  constexpr int kNoSuchGroup = 9;
+  std::memcpy(root.data() + kTalkLinkAt, &kNoSuchGroup, sizeof kNoSuchGroup);
+  Resources::Provide("Configs/GameConfig.bin", root);
+  BuildMine(1);
+  Open(1);
+  Step();
+  ASSERT_TRUE(GameDataHelp::Instance().GameConfig().talkConfig.empty());
+  const Handle<Miner> miner = Crew(1).front();
+
+  Line(1)->Summoner()->AddTalk(*miner, miner->HUD());
+  const Handle<Node> bubble = miner->GetNode().Find("BubblePanel");
+  ASSERT_TRUE(bubble);
+  std::vector<std::string> lines;
+  for (const TalkConfig& talk : ConfigMgr::Instance().GetAllConfig<TalkConfig>()) lines.push_back(talk.tips);
+  EXPECT_THAT(lines, testing::Contains(bubble->GetComponentInChildren<Text>(Include::Inactive)->GetText()));
+
+  Line(1)->Summoner()->AddGold(*miner);
+  std::vector<std::string> amounts;
+  for (const Handle<Text>& text : Service<Scene>().FindComponents<Text>()) {
+    if (text->GetNode().Path().find("P_Effect_LineGlod_01") != std::string::npos) amounts.push_back(text->GetText());
+  }
+  EXPECT_THAT(amounts, testing::Contains(NumberConvert::ConvertNumberToUnit(Line(1)->MinerOutput())));
 }
 
 }  // namespace

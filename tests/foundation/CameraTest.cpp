@@ -39,6 +39,33 @@ TEST_F(Cameras, MeetAtTheBoundaryAndShowOneWidthOnEveryScreen) {
   }
 }
 
+class CamerasUnderATop : public EngineTest {
+ protected:
+  CamerasUnderATop() {
+    Spawn(R"(
+CameraControl: {main: Battle, oreYardCam: Mine, boundary: Edge, top: Top}
+children:
+  Battle: {at: [0, 0, -10], Camera: {main: true}, CameraConvert: {}}
+  Mine: {Camera: {}}
+  Edge: {at: [0, -2, 0]}
+  Top: {at: [0, 8, 0]}
+)");
+    Step();
+  }
+};
+
+TEST_F(CamerasUnderATop, KeepTheTopAtTheScreensEdgeAndTheBoundaryAsFarBelowItOnEveryScreen) {
+  const Handle<Camera> battle = CameraControl::Instance().Main();
+  for (const IVec2& screen : {IVec2(540, 960), IVec2(540, 1170), IVec2(600, 800), IVec2(540, 960)}) {
+    host.screenSize = screen;
+    Step();
+    EXPECT_NEAR(battle->WorldToViewportPoint({0, 8, 0}).y, 1, 1e-4) << screen.y;
+    // The world is as wide on every screen, so its heights come out in pixels by the width.
+    const float perUnit = static_cast<float>(screen.x) / 10;
+    EXPECT_NEAR(static_cast<float>(screen.y) - battle->WorldToScreenPoint({0, -2, 0}).y, 10 * perUnit, 1) << screen.y;
+  }
+}
+
 TEST_F(Cameras, DrawDepthAsHeightAndConvertAlongThatLine) {
   const Vec3 point(1, 2, 0);
   EXPECT_THAT(Seen(battle, point), IsNear(Vec2(1, 12)));

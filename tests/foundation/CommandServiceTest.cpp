@@ -142,6 +142,23 @@ TEST_F(DebugPort, ReportsAFailingCommandAndGoesOn) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the command broke")));
 }
 
+TEST_F(DebugPort, TakesAnIdOrCommandOfAnotherTypeForNone) {
+  DebugClient client(Port());
+  SerializedData textId;
+  textId.SetString("id", "2");
+  textId.SetString("command", "echo dropped");
+  client.SendFrame(Body(textId));
+  SerializedData numberCommand;
+  numberCommand.SetInt("command", 5);
+  numberCommand.SetInt("id", 2);
+  client.SendFrame(Body(numberCommand));
+  client.SendFrame(Command("echo after"));
+
+  ASSERT_TRUE(StepUntil([] { return !TestCommands::heard.empty(); }));
+  EXPECT_THAT(TestCommands::heard, ElementsAre("after|"));
+  EXPECT_THAT(*warnings, ElementsAre("[Warring] 无效命令:"));
+}
+
 TEST_F(DebugPort, ServesTheNextToolOnlyWhenTheFirstHasGone) {
   service->SendLog("kept", "", LogKind::Log);
   auto first = std::make_unique<DebugClient>(Port());

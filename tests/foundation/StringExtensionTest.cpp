@@ -24,6 +24,7 @@ class Sample : public Object {
         .Field("ids", &Sample::ids)
         .Field("points", &Sample::points)
         .Field("where", &Sample::where)
+        .Field("cell", &Sample::cell)
         .Field("secret", &Sample::secret, Access::Private);
   }
 
@@ -34,6 +35,7 @@ class Sample : public Object {
   std::vector<int> ids;
   std::vector<Vec3> points;
   Vec3 where;
+  IVec2 cell;
   int secret = 0;
 };
 
@@ -119,10 +121,13 @@ TEST_F(TextValues, ConvertsTableTextsByTheFieldsTypes) {
   EXPECT_EQ(other.rank, Rank::Low);
   EXPECT_EQ(Set(record, "ids", "0"), 1);
   EXPECT_TRUE(other.ids.empty());
+  EXPECT_EQ(Set(record, "cell", "1,2"), 1) << "a type without a parser is passed over";
+  EXPECT_EQ(other.cell, IVec2());
   EXPECT_THROW(Set(record, "ready", "true"), std::invalid_argument);
-  EXPECT_THAT(TakeLines(), ElementsAre("key = count value =  is null叫策划填写配置",
-                                       "Property [secret] function not exist in class Sample", "枚举Rank 没有值3",
-                                       testing::StartsWith("parse exception key = ready value = true,error code =")));
+  EXPECT_THAT(TakeLines(),
+              ElementsAre("key = count value =  is null叫策划填写配置",
+                          "Property [secret] function not exist in class Sample", "枚举Rank 没有值3", "no method Parse",
+                          testing::StartsWith("parse exception key = ready value = true,error code =")));
 }
 
 TEST_F(TextValues, LooksTypesUpByName) {

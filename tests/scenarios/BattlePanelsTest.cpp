@@ -13,13 +13,16 @@
 #include "data/save/PlayerData.h"
 #include "economy/lines/ProduceLine.h"
 #include "engine/core/Time.h"
+#include "engine/trees/SharedVariable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScreenSpace.h"
 #include "engine/widgets/Text.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
 #include "ui/battle/HUDManager.h"
 #include "ui/battle/PassPanel.h"
+#include "ui/story/StoryMonstory.h"
 #include "ui/system/OfflinePanel.h"
 #include "ui/system/Toast.h"
 
@@ -209,17 +212,25 @@ TEST(CheckpointBar, CountsTheGroupsAsTheyComeAndNamesTheCheckpoint) {
 }
 
 TEST(CheckpointBar, CelebratesAPassAndThenRemindsOfAnOpenSignIn) {
-  for (const bool signed_ : {false, true}) {
-    Playthrough game(SaveWith().Lines(1).CastleLevel(3).Int("key_sign_flag", signed_ ? 1 : 0));
+  struct Case {
+    bool signed_;
+    bool chapterRuns;
+    bool reminds;
+  };
+  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "signed " << c.signed_ << ", chapter runs " << c.chapterRuns);
+    Playthrough game(SaveWith().Lines(1).CastleLevel(3).Int("key_sign_flag", c.signed_ ? 1 : 0));
     UIManager::Instance().Hide("SignPanel");
     Man(1, 0);
     Man(2, 1);
     game.RunUntil([] { return PlayerData::Instance().GetCheckpoint() == 2; }, "the first checkpoint is passed", 240);
+    Service<GlobalVariables>().Set("guideRunning", c.chapterRuns);
     game.Step();
-    EXPECT_TRUE(game.Sees("关卡通过")) << signed_;
+    EXPECT_TRUE(game.Sees("关卡通过"));
     EXPECT_FALSE(game.IsShowing("SignPanel"));
     game.Wait(3);
-    EXPECT_EQ(game.IsShowing("SignPanel"), !signed_);
+    EXPECT_EQ(game.IsShowing("SignPanel"), c.reminds);
+    Service<GlobalVariables>().Set("guideRunning", false);
     ForgiveWhatIsMissing(game);
   }
 }
@@ -277,6 +288,44 @@ TEST(BattleOverlay, BarsComeWithTheFirstHitAndGoWithTheLastHitPoint) {
   game.Step();
   EXPECT_FALSE(overlay.BarOf(monster)) << "the late pass takes the bar whether or not the death was reported";
   EXPECT_FALSE(bar->GetNode().IsActive());
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, TheBarsOfTheHighestPostsStayClearOfThePortraitAndTheLevelsBar) {
+  // Castle level 18 opens the tower, the highest post of all.
+  Playthrough game(SaveWith().Lines(1).CastleLevel(18));
+  Man(1, 0);
+  Man(3, 4);
+  game.Step();
+  const HUDManager& overlay = game.Find<HUDManager>();
+  const auto onScreen = [](const Node& node) { return ScreenSpace::VisibleRectOf(node, node.GetRect()->LocalRect()); };
+  const Node& levelBar = *UIManager::Instance().FindUI("PassPanel")->GetNode().Find("Bar");
+  const Node& portrait = *UIManager::Instance().FindUI("HUDPanel")->GetNode().Find("Top/Portrait");
+  for (const int hero : {1, 3}) {
+    const Handle<Slider> bar = overlay.BarOf(CreatureManager::Instance().FindHero(hero));
+    ASSERT_TRUE(bar) << hero;
+    const Rect drawn = onScreen(bar->GetNode());
+    EXPECT_FALSE(drawn.IsEmpty()) << hero;
+    EXPECT_FALSE(drawn.Overlaps(onScreen(levelBar))) << "the bar of hero " << hero << " is under the level's bar";
+    EXPECT_FALSE(drawn.Overlaps(onScreen(portrait))) << "the bar of hero " << hero << " is under the portrait";
+    if (hero == 3) {
+      EXPECT_GT(drawn.Max().y, onScreen(levelBar).y) << "beside the level's bar, the tower's bar stays over its head";
+    }
+  }
+  ForgiveWhatIsMissing(game);
+}
+
+TEST(BattleOverlay, TheStorysMonsterTakesItsBarAlongWhenASkipEndsIt) {
+  Playthrough game(SaveWith().Int("key_story", 0).Int("key_guides", 0));
+  game.RunUntil([] { return static_cast<bool>(StoryMonstory::Monster()); }, "the story's monster", 30);
+  const Handle<StoryMonstory> monster = StoryMonstory::Monster();
+  monster->OnInjured(1, 0);
+  const Handle<Slider> bar = game.Find<HUDManager>().BarOf(monster);
+  ASSERT_TRUE(bar);
+  game.Tap(game.FindControl("StoryPanel.OnSkip").value().rect.Center());
+  game.RunUntil([&] { return !monster || monster->IsDestroy; }, "the skip", 5);
+  game.Step(2);
+  EXPECT_FALSE(bar->GetNode().IsActive()) << "no bar may hang where the monster was while the story closes";
   ForgiveWhatIsMissing(game);
 }
 

@@ -47,7 +47,27 @@ TEST(MainScreen, ShowsTheTopLevelWithoutABar) {
   EXPECT_EQ(game.TextAt("LevelCaption"), "最大等级");
   EXPECT_EQ(game.TextAt("ExpBar/Caption"), "") << "the bar is hidden";
   EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), top);
+
+  // A reborn takes the player back to the first level, and the levels must come again.
+  SendMsg(MsgType::Reborn);
+  game.Step(2);
+  ASSERT_EQ(PlayerData::Instance().GetPlayerLevel(), 1);
+  PlayerData::Instance().AddPlayerExp(Need(1), true);
+  SendMsg(MsgType::ExpChange);
+  game.Step(2);
+  EXPECT_EQ(PlayerData::Instance().GetPlayerLevel(), 2);
+  EXPECT_EQ(game.TextAt("LevelCaption"), "角色等级:2");
   ForgiveMissingPanels(game);
+}
+
+TEST(MainScreen, WritesLargeDiamondBalancesInMyriadUnits) {
+  for (const auto& [diamonds, shown] :
+       std::vector<std::pair<int, std::string>>{{9999, "9999"}, {12345, "1.2万"}, {2147483647, "21.5亿"}}) {
+    Playthrough game(SaveWith().Lines(1).Diamonds(diamonds));
+    game.Step();
+    EXPECT_EQ(game.TextAt("Top/Diamond/Amount"), shown);
+    ForgiveMissingPanels(game);
+  }
 }
 
 TEST(MainScreen, GrantsAMonstersExperienceOnceWhenItsOrbLands) {

@@ -30,6 +30,16 @@ TEST(LuckyWheel, GivesTheCastleTheBuffWhereItStopsAndSpendsTheFreeSpin) {
   const int buff = ConfigMgr::Instance().RequireConfig<ItemConfig>(item).value;
   EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff));
   EXPECT_FALSE(game.FindControl("TurntablePanel.OnClickedRotate")) << "one free spin a day";
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      UIManager::Instance().Hide("TurntablePanel");
+      game.Tap("HUDPanel.OnTurntable");
+      game.RunUntilShowing("TurntablePanel");
+    }
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Sees("加成生效中")) << "reopened " << reopened;
+    EXPECT_FALSE(game.Sees("转动转盘")) << "reopened " << reopened;
+  }
 
   game.Restart();
   EXPECT_TRUE(GameWorld::Instance().Battlefield()->BuffControl()->CheckHasSuchBuff(buff)) << "the wheel's buff is kept";

@@ -29,7 +29,7 @@ TEST(Story, PlaysToTheFightAndEndsWhenTheMonsterFalls) {
   EXPECT_EQ(stops.count, 1);
   EXPECT_EQ(PlayerData::Instance().GetStory(), 1);
   EXPECT_EQ(PlayerData::Instance().GetGuides() & static_cast<int>(GuideType::AttackMonster), 0)
-      << "only a skip takes the first chapter with it";
+      << "the tutorial's first chapter stays due";
   game.Restart();
   game.Wait(8);
   EXPECT_FALSE(game.IsShowing("StoryPanel"));
@@ -49,7 +49,8 @@ TEST(Story, SkippedAtAnyMomentClosesOnceAndRemovesTheMonster) {
     game.RunUntilGone("StoryPanel", 5);
     EXPECT_EQ(stops.count, 1) << "a second tap during the exit must not end the story again";
     EXPECT_EQ(PlayerData::Instance().GetStory(), 1);
-    EXPECT_NE(PlayerData::Instance().GetGuides() & static_cast<int>(GuideType::AttackMonster), 0);
+    EXPECT_EQ(PlayerData::Instance().GetGuides() & static_cast<int>(GuideType::AttackMonster), 0)
+        << "a player who skipped the fight is still to be shown the swipe";
     if (StoryMonstory::Monster()) {
       EXPECT_TRUE(StoryMonstory::Monster()->IsDestroy);
     }

@@ -136,6 +136,26 @@ TEST_F(Castle, PutsAHeroOnAPositionOfItsKindOnly) {
   EXPECT_FALSE(IsShowing("HeroChoosePanel"));
 }
 
+TEST_F(Castle, TheHeroChoiceGrowsWithTheRosterAndScrollsPastItsTallestList) {
+  const auto open = [&] {
+    const Handle<HeroChoosePanel> panel = Open<HeroChoosePanel>({0, HeroType::Archer});
+    const Node& root = panel->GetNode();
+    const float frame = root.Find("Frame")->GetRect()->Size().y;
+    const float list = root.Find("Heroes")->GetRect()->Size().y;
+    const float rows = root.Find("Heroes/Content")->GetRect()->Size().y;
+    panel->Hide();
+    return std::tuple{frame, list, rows};
+  };
+  Unlock(1);
+  const auto [oneFrame, oneList, oneRows] = open();
+  EXPECT_GE(oneList, oneRows) << "a single row is shown whole";
+  for (int id = 2; id <= GameDataHelp::Instance().GetHeroConfigs().size(); ++id) Unlock(id);
+  const auto [allFrame, allList, allRows] = open();
+  EXPECT_LT(oneFrame, allFrame / 2) << "one hero does not sit in an empty sheet";
+  EXPECT_GT(allRows, allList) << "a long roster scrolls";
+  EXPECT_FLOAT_EQ(allFrame - allList, oneFrame - oneList) << "the sheet keeps its margins around the list";
+}
+
 TEST_F(Castle, CountsADeadHeroDownAndRevivesItForDiamonds) {
   Unlock(1);
   Hero(1).reviveTime = Util::CurrentTimeToSeconds() + 25;
@@ -154,6 +174,15 @@ TEST_F(Castle, CountsADeadHeroDownAndRevivesItForDiamonds) {
   EXPECT_EQ(Player().GetDiamond(), 0);
   EXPECT_FALSE(Hero(1).IsDead());
   EXPECT_TRUE(row->Find("Alive")->IsActive());
+
+  // The row template shows no hero: its buttons are refused with an error and leave the positions alone.
+  const Handle<HeroChooseItem> blank = panel->GetNode().GetComponentInChildren<HeroChooseItem>(Include::Inactive);
+  ASSERT_EQ(blank->HeroID(), 0);
+  const PlayerData::HeroUseList positions = Player().LoadHeroUseList();
+  EXPECT_THROW(blank->OnRevival(), std::out_of_range);
+  EXPECT_THROW(blank->OnChoose(), std::out_of_range);
+  EXPECT_EQ(Player().LoadHeroUseList(), positions);
+  EXPECT_EQ(TakeErrors().size(), 2U) << "the roster says, each time, that it has no such hero";
 }
 
 }  // namespace

@@ -125,6 +125,10 @@ TEST_F(Reborn, BuysABuffLevelByLevelUpToItsTop) {
   other->OnClick();
   EXPECT_EQ(Player().GetRebornLevel(2), 0);
   EXPECT_TRUE(IsShowing("Toast"));
+
+  // A buff that the table lacks is refused with a clear error.
+  other->Hide();
+  EXPECT_THROW(Open<RebornTipsPanel>({99, 0}), std::out_of_range);
 }
 
 TEST_F(Reborn, LightsTheBadgeForAnOwnedBuffBelowItsLastPaidStep) {

@@ -105,6 +105,15 @@ TEST_F(RewardPopups, OffersAVideoForAFoundRewardOnlyWhenAsked) {
   EXPECT_FALSE(IsShowing("GetPanel"));
 }
 
+TEST_F(RewardPopups, WritesLargeCountsInMyriadUnits) {
+  for (const auto& [count, shown] :
+       std::vector<std::pair<int, std::string>>{{9999, "9999"}, {56000, "5.6万"}, {2147483647, "21.5亿"}}) {
+    const Handle<GetPanel> panel = Open<GetPanel>({kDiamonds, ChestType::Fight, count}, 8);
+    EXPECT_THAT(Counts(panel), ElementsAre(shown));
+    panel->Hide();
+  }
+}
+
 TEST_F(RewardPopups, ShowsTheCloseButtonOnTheRealClockAfterTheLastEntry) {
   Time::SetScale(0.1f);
   const Handle<GetPanel> panel = Open<GetPanel>({kLimitedChest, ChestType::Fight, 1}, 8);

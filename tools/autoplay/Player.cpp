@@ -14,6 +14,8 @@ namespace orehold {
 namespace {
 
 constexpr double kTick = 0.5;
+/// A video and a moment for its reward to arrive.
+constexpr double kVideoSeconds = 6;
 constexpr std::string_view kMainPanel = "HUDPanel";
 
 enum MomentIndex : std::size_t { kFirstShaft, kFirstHero, kFirstBoss, kWheel, kRebornOffer };
@@ -29,6 +31,7 @@ constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPan
                                                                 "UpgradeItem.OnGetGoldBtn",
                                                                 "TurntablePanel.OnClickedRotate",
                                                                 "RebornPanel.OnReborn",
+                                                                "RebornItem.OnClick",
                                                                 "RebornTipsPanel.OnClick",
                                                                 "HeroItem.OnUnlock",
                                                                 "HeroItem.OnRevival",
@@ -37,6 +40,7 @@ constexpr auto kPanelChoices = std::to_array<std::string_view>({"ResurrectionPan
                                                                 "HeroChooseItem.OnChoose",
                                                                 "CastleItem.OnChooseHero",
                                                                 "CastlePanel.OnGoldUpgradeBtn",
+                                                                "CastlePanel.OnDiamondUpgradeBtn",
                                                                 "HeroInfoPanel.OnGoldUpgradeBtn",
                                                                 "TaskPanel.OnAchievenment",
                                                                 "BossInfoPanel.OnChallengeBoss",
@@ -183,7 +187,8 @@ void AutoPlayer::Measure() {
     castleTop = std::max(castleTop, *castle);
   }
   if (trace && Minutes() >= nextTrace) {
-    *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"));
+    *trace << fmt::format("{:.0f} {} {} {}\n", nextTrace, level, deepest, Text("Gold/Amount").value_or("0"))
+           << std::flush;
     nextTrace += 1;
   }
 }
@@ -322,12 +327,14 @@ bool AutoPlayer::HandlePanel() {
     return false;
   }
 
+  NoteCastleStep();
+  if (now - visitStart <= 15 && WatchVideo()) return true;
   // An upgrade is bought for as long as it is affordable; anything else is worth one tap a visit, and a visit ends
   // after a while whatever the panel still offers.
   for (const std::string_view choice : kPanelChoices) {
     if (now - visitStart > 15) break;
     const bool repeats = choice.find("Upgrade") != std::string_view::npos;
-    std::vector<Control> found = Usable(choice);
+    std::vector<Control> found = choice == "RebornItem.OnClick" ? RebornBuffWorthBuying() : Usable(choice);
     std::erase_if(found, [&](const Control& control) { return !repeats && tapped.contains(Key(control)); });
     if (found.empty() || (choice == "RebornPanel.OnReborn" && shownLevel < 20)) continue;
     tapped.insert(Key(found.front()));
@@ -350,6 +357,46 @@ bool AutoPlayer::HandlePanel() {
     visitStart = now;
   }
   return false;
+}
+
+bool AutoPlayer::WatchVideo() {
+  if (!watchVideos) return false;
+  for (const Control& control : view.controls) {
+    if (control.ad.empty() || !control.reachable || !control.interactable || tapped.contains(Key(control))) continue;
+    // The doubled reborn is a reborn, and waits for the level at which the plain one is taken.
+    if (control.ad == "video_RebornTips" && shownLevel < 20) continue;
+    tapped.insert(Key(control));
+    Press(control);
+    // The game stands still while the video runs.
+    game.Wait(kVideoSeconds);
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::NoteCastleStep() {
+  // A castle step that asks for diamonds is what the deeper shafts wait for, so diamonds are kept for it; a step
+  // for gold means that none is due.
+  for (const Control& control : view.controls) {
+    if (control.calls == "CastlePanel.OnGoldUpgradeBtn") castleDiamonds = 0;
+    if (control.calls == "CastlePanel.OnDiamondUpgradeBtn") castleDiamonds = ReadAmount(control.text).value_or(0);
+  }
+}
+
+std::vector<AutoPlayer::Control> AutoPlayer::RebornBuffWorthBuying() const {
+  // The cheapest buff first, which spreads the diamonds over all of them, and none that the castle's step needs.
+  const double diamonds = ReadAmount(Text("Diamond/Amount").value_or("")).value_or(0);
+  std::optional<Control> cheapest;
+  double cheapestPrice = 0;
+  for (const Control& control : Usable("RebornItem.OnClick")) {
+    const std::size_t last = control.text.rfind(' ');
+    const std::optional<double> price = ReadAmount(last == std::string::npos ? "" : control.text.substr(last));
+    if (!price || *price > diamonds - castleDiamonds || (cheapest && *price >= cheapestPrice)) continue;
+    cheapest = control;
+    cheapestPrice = *price;
+  }
+  if (!cheapest) return {};
+  return {*cheapest};
 }
 
 bool AutoPlayer::Defending() const {

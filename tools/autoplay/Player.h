@@ -55,6 +55,8 @@ class AutoPlayer {
   bool verbose = false;
   /// The player skips the story instead of watching it.
   bool skipStory = false;
+  /// The player watches the videos that panels offer, where they give more than the plain choice.
+  bool watchVideos = false;
 
  private:
   using Control = ScreenView::Control;
@@ -74,6 +76,9 @@ class AutoPlayer {
   bool FollowStory();
   void Stuck(const std::string& panel);
   /// A boss is on the field, or the castle has lost half its walls: a time for the buff bar.
+  void NoteCastleStep();
+  bool WatchVideo();
+  std::vector<Control> RebornBuffWorthBuying() const;
   bool Defending() const;
   bool Swipe();
   void SwipeAcross(Vec2 at);
@@ -117,6 +122,8 @@ class AutoPlayer {
   double nextBuff = 0;
   /// The most that the castle's walls have held.
   double castleTop = 0;
+  /// The diamonds that the castle's next step asks for, as last seen; 0 while its step is paid in gold.
+  double castleDiamonds = 0;
   double bossGoneSince = -1;
   int reborns = 0;
   int deepest = 0;

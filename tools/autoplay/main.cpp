@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     player.shots = shotFolder;
     player.verbose = verbose;
     player.skipStory = skipStory;
+    player.watchVideos = options.ads == AdOutcome::Full;
     player.putDownAfterFirstShaft = putDown;
     player.Play(minutes);
 

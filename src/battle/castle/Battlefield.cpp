@@ -236,6 +236,11 @@ void Battlefield::PlayHitAnimation() {
 // ---- Aiming ----
 
 Vec3 Battlefield::GetNearestPos(Vec3 pos) const {
+  // The ruins of a fallen castle have no walls to strike; what walks up to them makes for where the castle stood.
+  if (!collider) {
+    const Vec3 place = GetNode().Position();
+    return {place.x, pos.y, place.z};
+  }
   const Vec3 centre = collider->GetNode().Position();
   const Ray ray{pos, {centre.x - pos.x, 0, 0}};
   if (const std::optional<RaycastHit> struck = collider->Raycast(ray, 100)) return struck->point;

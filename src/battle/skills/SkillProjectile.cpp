@@ -16,6 +16,9 @@ constexpr float kCaught = 0.01f;
 
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+/// A shot without a speed would hang where it was loosed for as long as the game runs.
+bool CanFly(float speed) { return speed > 0 && std::isfinite(speed); }
+
 }  // namespace
 
 OREHOLD_TYPE(SkillProjectile, Component);
@@ -59,7 +62,7 @@ void LineProjectile::OnInit() {
 
 void LineProjectile::Update() {
   if (curDis > distance) return;
-  if (SqrLength(heading) == 0) {
+  if (SqrLength(heading) == 0 || !CanFly(speed)) {
     OnFinish();
     return;
   }
@@ -73,6 +76,10 @@ void LineProjectile::Update() {
 void FollowProjectile::OnInit() { up = kFollowLift; }
 
 void FollowProjectile::Update() {
+  if (!CanFly(speed)) {
+    OnFinish();
+    return;
+  }
   up *= kLiftDecay;
   const Vec3 target = Owner().GetTarget();
   const Vec3 position = GetNode().Position();

@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "data/config/GameDataHelp.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/MineRecords.h"
 #include "data/save/PlayerData.h"
 #include "economy/lines/ProduceLine.h"
 #include "economy/miners/Miner.h"
@@ -106,16 +107,17 @@ void BaseSummoner::AddGold(Miner& /*miner*/, Handle<Node> pos) {
   SendMsg(MsgType::GoldChange);
   if (!isVisible || !pos) return;
   if (const Handle<Node> text = EffectHelp::Instance().PlayEffect(goldPath, pos->Position(), kUnturned, kTextSeconds)) {
-    SetFirstText(text, "+" + NumberConvert::ConvertNumberToUnit(gold));
+    SetFirstText(text, NumberConvert::ConvertNumberToUnit(gold));
   }
 }
 
 void BaseSummoner::AddTalk(Miner& miner, Handle<Node> pos) {
   if (!isVisible || !pos) return;
-  const auto& talks = GameDataHelp::Instance().GameConfig().talkConfig;
-  const int id = Random().Range(1, talks.size());
+  // The lines are looked up in their own table: the root record's link to them is not what decides.
+  ConfigMgr& tables = ConfigMgr::Instance();
+  const int id = Random().Range(1, tables.GetConfigSize<TalkConfig>());
   // With no line to say, the miner keeps quiet.
-  const TalkConfig* talk = talks.RowOrNull(id);
+  const TalkConfig* talk = tables.GetConfig<TalkConfig>(id);
   if (!talk) return;
   if (const Handle<Node> bubble =
           EffectHelp::Instance().PlayEffect(kBubble, pos->Position(), kUnturned, kTextSeconds)) {

@@ -1,6 +1,7 @@
 #include "foundation/cameras/CameraControl.h"
 
 #include "engine/drawing/Screen.h"
+#include "foundation/cameras/CameraConvert.h"
 #include "foundation/cameras/CameraShake.h"
 #include "foundation/messages/MsgCenter.h"
 
@@ -18,6 +19,7 @@ void CameraControl::Describe(TypeBuilder<CameraControl>& type) {
   type.Field("oreYardSize", &CameraControl::oreYardSize)
       .Field("orthographicWidth", &CameraControl::orthographicWidth)
       .Field("boundary", &CameraControl::boundary)
+      .Field("top", &CameraControl::top)
       .Field("shake", &CameraControl::shake)
       .Field("oreYardCam", &CameraControl::oreYardCam)
       .Field("main", &CameraControl::main)
@@ -30,6 +32,13 @@ void CameraControl::Setting() {
 
   // Where the boundary appears depends on the main camera's size, so that is settled first.
   main->orthographicSize = orthographicWidth / main->Aspect();
+  if (top) {
+    // Measured rather than worked out, so that an oblique view is taken into account.
+    Node& eye = main->GetNode();
+    const float off = main->WorldToViewportPoint(top->Position()).y - 1;
+    eye.SetPosition(eye.Position() + Vec3(0, off * 2 * main->orthographicSize, 0));
+    if (const Handle<CameraConvert> slant = eye.GetComponent<CameraConvert>()) slant->SetWorldToCameraMatrix();
+  }
   oreYardSize = std::clamp(main->WorldToViewportPoint(boundary->Position()).y, kSmallestOreYard, 1.0f);
   oreYardCam->viewport = {0, 0, 1, oreYardSize};
   oreYardCam->orthographicSize = orthographicWidth / oreYardCam->Aspect();

@@ -36,6 +36,9 @@ class CameraControl : public MonoSingleton<CameraControl> {
   /// Half of the width in view, in world units.
   float orthographicWidth = 5;
   Handle<Node> boundary;
+  /// Where the world meets the screen's top edge, which a taller or shorter screen keeps, so that the field and the
+  /// interface over it stay together and the difference goes to the mine. Without it the battle's camera stays put.
+  Handle<Node> top;
   Handle<CameraShake> shake;
   Handle<Camera> oreYardCam;
   Handle<Camera> main;

@@ -150,7 +150,7 @@ float FloatOrZero(std::string_view text) {
   }
 }
 
-Data Converted(const std::string& name, const std::string& value, const FieldInfo& field) {
+Data Converted(const std::string& value, const FieldInfo& field) {
   const std::type_info& type = field.ops->type;
   if (type == typeid(std::string)) return Data::OfText(value);
   if (type == typeid(bool)) return Data::OfBool(ParseNumber<int>(value) != 0);
@@ -196,7 +196,7 @@ Data Converted(const std::string& name, const std::string& value, const FieldInf
 
   const ParseFunction* parse = ParseBinder::ParseMethod(type);
   if (!parse) {
-    LogError("no method " + std::string(parseFunc) + " for " + name);
+    LogError("no method " + std::string(parseFunc));
     return {};
   }
   return (*parse)(value);
@@ -222,7 +222,7 @@ int Set(const Reflected& self, std::string_view name, const std::string& value) 
     return -1;
   }
   try {
-    const Data converted = Converted(std::string(name), value, *field);
+    const Data converted = Converted(value, *field);
     if (!converted.IsNull()) field->ops->read(address, converted, {});
   } catch (const std::exception& error) {
     LogError("parse exception key = " + std::string(name) + " value = " + value + ",error code =" + error.what());

@@ -120,12 +120,12 @@ void CommandService::Update() {
   SerializedData message = std::move(_receive.front());
   _receive.pop_front();
   Guarded(Self(), [&] {
-    if (const auto handler = _evts.find(message.GetInt("id", 0)); handler != _evts.end()) handler->second(message);
+    if (const auto handler = _evts.find(MessageId(message)); handler != _evts.end()) handler->second(message);
   });
 }
 
 void CommandService::RunCommand(SerializedData& message) {
-  const std::string text = message.GetString("command", "");
+  const std::string text = CommandText(message);
   const std::vector<std::optional<std::string>> parts = SplitAtSpaces(text);
   const auto command = m_commandMethod.find(*parts.front());
   if (command == m_commandMethod.end()) return Log::Waring("无效命令:" + text);
@@ -182,6 +182,26 @@ SerializedData CommandService::ReadMessage(std::span<const std::uint8_t> datas) 
   SerializedData message;
   message.ReadStreamData(stream);
   return message;
+}
+
+int CommandService::MessageId(const SerializedData& message) {
+  for (const auto& [key, value] : message.Datas()) {
+    if (key == "id") {
+      const auto* id = std::get_if<std::int32_t>(&value.data);
+      return id ? *id : 0;
+    }
+  }
+  return 0;
+}
+
+std::string CommandService::CommandText(const SerializedData& message) {
+  for (const auto& [key, value] : message.Datas()) {
+    if (key == "command") {
+      const auto* text = std::get_if<std::string>(&value.data);
+      return text ? *text : std::string();
+    }
+  }
+  return {};
 }
 
 void CommandService::CheckThread() {

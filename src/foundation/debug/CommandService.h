@@ -52,6 +52,10 @@ class CommandService : public Component {
   /// Sends nothing without a tool.
   void SendMessage(SerializedData& sd, int id);
   static SerializedData ReadMessage(std::span<const std::uint8_t> datas);
+  /// The kind of a received message: its integer "id"; 0 when it has none, or an entry of another type under that key.
+  static int MessageId(const SerializedData& message);
+  /// The command of a message of kind 2; empty when it has none, or an entry of another type under that key.
+  static std::string CommandText(const SerializedData& message);
   void DebugLog(std::string_view /*o*/) {}
 
   const std::string& Ip() const { return _ip; }

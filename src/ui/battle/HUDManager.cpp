@@ -9,11 +9,13 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/cameras/CameraConvert.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/story/StoryMonstory.h"
 
 namespace orehold {
 namespace {
@@ -33,6 +35,7 @@ void HUDManager::Describe(TypeBuilder<HUDManager>& type) {
       .Field("bossHp", &HUDManager::bossHp)
       .Field("addHeroBtn", &HUDManager::addHeroBtn)
       .Field("finger", &HUDManager::finger)
+      .Field("ceilings", &HUDManager::ceilings)
       .Method("OnOpenCastlePanel", &HUDManager::OnOpenCastlePanel);
 }
 
@@ -85,10 +88,11 @@ void HUDManager::OnStarGame() {
 
 void HUDManager::OnStoryMonstory(MsgType, const Args& args) {
   isRunning = true;
-  // The story's monster is no part of the waves, so it reports its hits to the overlay itself. Its bar goes in the
-  // late pass once its hit points are gone.
-  if (const Handle<Creature> monster = args.Get<Handle<Creature>>(0)) {
+  // The story's monster is no part of the waves, so it reports its hits and its end to the overlay itself. A skip
+  // ends it with hit points left, which the late pass alone would never see.
+  if (const Handle<StoryMonstory> monster = args.Get<Handle<Creature>>(0).As<StoryMonstory>()) {
     monster->Injured = Bind(this, &HUDManager::OnMonsterInjured);
+    monster->OnDead = Bind(this, &HUDManager::OnCreatureDead);
   }
 }
 
@@ -208,9 +212,27 @@ void HUDManager::UpdateBars() {
       continue;
     }
     hud.bar->SetValue(static_cast<float>(hud.creature->HP()) / static_cast<float>(hud.creature->MaxHP()));
-    if (const Handle<Node> anchor = hud.creature->HUD()) hud.bar->GetNode().SetPosition(anchor->Position());
+    const Handle<Node> anchor = hud.creature->HUD();
+    if (!anchor) continue;
+    hud.bar->GetNode().SetPosition(anchor->Position());
+    KeepUnderCeilings(hud.bar->GetNode());
   }
   for (const Handle<Creature> gone : temp) Remove(gone);
+}
+
+void HUDManager::KeepUnderCeilings(Node& bar) const {
+  const Handle<RectTransform> own = bar.GetRect();
+  if (!own) return;
+  // The bars lie flat on the overlay, so its plane is where they and the ceilings are compared.
+  const Node& overlay = GetNode();
+  for (const Handle<Node>& ceiling : ceilings) {
+    if (!ceiling || !ceiling->GetRect()) continue;
+    const Rect drawn = own->RectIn(overlay);
+    const Rect above = ceiling->GetRect()->RectIn(overlay);
+    const bool beside = drawn.Max().x <= above.x || drawn.x >= above.Max().x;
+    if (beside || drawn.Max().y <= above.y) continue;
+    bar.SetLocalPosition(bar.LocalPosition() - Vec3(0, drawn.Max().y - above.y, 0));
+  }
 }
 
 void HUDManager::UpdateHint() {

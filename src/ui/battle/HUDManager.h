@@ -53,6 +53,7 @@ class HUDManager : public Component {
   void Remove(Handle<Creature> creature);
   bool HasBar(Handle<Creature> creature) const;
   void UpdateBars();
+  void KeepUnderCeilings(Node& bar) const;
   void UpdateHint();
   void OnInput();
 
@@ -61,6 +62,9 @@ class HUDManager : public Component {
   Handle<Slider> bossHp;
   Handle<Button> addHeroBtn;
   Handle<Node> finger;
+  /// The rectangles of the interface above the field. A bar that would reach into one is lowered to stand just under
+  /// it, so that the bars of posts high on the castle stay in sight.
+  std::vector<Handle<Node>> ceilings;
 
   bool isRunning = false;
   std::vector<Handle<Button>> addBtns;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/guide/GuideManager.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/GameWorld.h"
 #include "battle/world/InputControl.h"
@@ -62,7 +63,13 @@ void PassPanel::OnStart() {
 
 void PassPanel::Update() {
   const Handle<GameWorld> world = GameWorld::Existing();
-  if (!isRunning || !world || !world->LineRunning()) return;
+  if (!world) return;
+  if (!isRunning || !world->LineRunning()) {
+    // Until the shafts run again the waves have not begun, and the checkpoint that they will begin from is the saved
+    // one. After a restart in defeat the bar would otherwise read the first checkpoint behind the revive offer.
+    ShowCheckpoint(PlayerData::Instance().GetCheckpoint());
+    return;
+  }
   const CreatureManager& creatures = CreatureManager::Instance();
   if (level != creatures.CurrentCheckpoint() || change != creatures.BossCount()) {
     change = creatures.BossCount();
@@ -77,7 +84,7 @@ void PassPanel::Refresh() {
   const CreatureManager& creatures = CreatureManager::Instance();
   if (level != creatures.CurrentCheckpoint()) {
     level = creatures.CurrentCheckpoint();
-    levelText->SetText(fmt::format("第 {} 关", level));
+    ShowCheckpoint(level);
   }
   if (currentGroup == creatures.CurrentGourp()) return;
   if (currentGroup == 0) fightObj->SetActive(true);
@@ -88,6 +95,12 @@ void PassPanel::Refresh() {
   groupSlider->SetValue(groups > 0 ? static_cast<float>(currentGroup) / static_cast<float>(groups) : 0.0f);
 }
 
+void PassPanel::ShowCheckpoint(int checkpoint) {
+  if (captionLevel == checkpoint) return;
+  captionLevel = checkpoint;
+  levelText->SetText(fmt::format("第 {} 关", checkpoint));
+}
+
 void PassPanel::OnPassLevel() {
   victory->Play();
   if (!PlayerData::Instance().IsSign()) return;
@@ -96,8 +109,9 @@ void PassPanel::OnPassLevel() {
 }
 
 void PassPanel::RemindSign() {
-  // The tutorial's host panel shows while a tutorial tree runs, and the reminder would stand in its way.
-  if (PlayerData::Instance().GetCheckpoint() <= 1 || UIManager::Instance().FindUI("GuidePanel")) return;
+  // A running chapter of the tutorial would have the reminder stand in its way. Its host panel also stays while
+  // chapters merely wait, and that must not hold the reminder back.
+  if (PlayerData::Instance().GetCheckpoint() <= 1 || GuideManager::Running()) return;
   // The day may have been claimed while the victory played; the panel itself would pay it again.
   if (!PlayerData::Instance().IsSign()) return;
   UIManager::Instance().Show("SignPanel", kSignLayer, true, true, true);

@@ -28,6 +28,7 @@ class PassPanel : public BaseUI {
   void OnPassLevel();
   void RemindSign();
   void Refresh();
+  void ShowCheckpoint(int checkpoint);
 
   Handle<Button> bossBtn;
   Handle<Animation> victory;
@@ -40,6 +41,8 @@ class PassPanel : public BaseUI {
 
   int currentGroup = 0;
   int level = 0;
+  /// The checkpoint that the caption reads, which it shows even before the shafts run again.
+  int captionLevel = 0;
   bool isRunning = false;
   /// The boss count when the button was last judged; -1 has it judged again.
   int change = -1;

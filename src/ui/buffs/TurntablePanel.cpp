@@ -65,6 +65,8 @@ void TurntablePanel::OnShow(const Args&) {
   effect->SetActive(false);
   lockObj->SetActive(true);
   unlockObj->SetActive(false);
+  // The marks now say that no buff runs; the rescan must not take a buff of the last showing as already marked.
+  buffID = 0;
   adBtn->onPlayed = Bind(this, &TurntablePanel::OnADComplate);
   adBtn->clickCheck = [self = Handle<TurntablePanel>(this)] { return self && self->isPause; };
   for (Item& item : items) {

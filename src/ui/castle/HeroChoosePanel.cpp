@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "data/config/GameDataHelp.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/utilities/Util.h"
@@ -17,7 +21,12 @@
 namespace orehold {
 namespace {
 
-HeroData& Entry(int id) { return *HeroDataManager::Instance().GetHero(id); }
+/// A row that shows no hero, such as the template, has nothing to choose or revive.
+HeroData& Entry(int id) {
+  HeroData* hero = HeroDataManager::Instance().GetHero(id);
+  if (!hero) throw std::out_of_range(fmt::format("there is no hero {} to choose", id));
+  return *hero;
+}
 
 }  // namespace
 
@@ -109,11 +118,13 @@ void HeroChooseItem::CheckDiamond(int diamond) {
 }
 
 void HeroChooseItem::OnChoose() {
+  Entry(hero_id);
   PlayerData::Instance().SaveHeroUseList(pos_id, hero_id);
   SendMsg(MsgType::ChooseHero, {hero_id, pos_id});
 }
 
 void HeroChooseItem::OnRevival() {
+  Entry(hero_id);
   PlayerData& player = PlayerData::Instance();
   if (player.GetDiamond() < revivalCoast) return;
   player.AddDiamond(-revivalCoast);
@@ -123,12 +134,35 @@ void HeroChooseItem::OnRevival() {
 }
 
 void HeroChoosePanel::Describe(TypeBuilder<HeroChoosePanel>& type) {
-  type.Field("row", &HeroChoosePanel::row).Field("parent", &HeroChoosePanel::parent).Field("no", &HeroChoosePanel::no);
+  type.Field("row", &HeroChoosePanel::row)
+      .Field("parent", &HeroChoosePanel::parent)
+      .Field("no", &HeroChoosePanel::no)
+      .Field("frame", &HeroChoosePanel::frame)
+      .Field("list", &HeroChoosePanel::list);
 }
 
 void HeroChoosePanel::OnCreate(const Args&) {
   pool.CreatePool(row, 0, parent);
   pool.Recycled = [](Handle<HeroChooseItem> made) { made->GetNode().SetActive(false); };
+  if (frame && list && frame->GetRect() && list->GetRect()) {
+    tallestList = list->GetRect()->Size().y;
+    frameMargin = frame->GetRect()->Size().y - tallestList;
+  }
+}
+
+void HeroChoosePanel::FitToRows() {
+  if (tallestList <= 0 || !row->GetNode().GetRect()) return;
+  const Handle<RowLayout> layout = parent->GetComponent<RowLayout>();
+  const float gap = layout ? layout->spacing : 0;
+  const float rowHeight = row->GetNode().GetRect()->Size().y;
+  // Room for one row at the least, which the note takes when there is no hero.
+  const float rows = static_cast<float>(std::max<std::size_t>(item_list.size(), 1));
+  const float wanted = rows * rowHeight + (rows - 1) * gap + gap;
+  const float height = std::min(wanted, tallestList);
+  const Handle<RectTransform> shown = list->GetRect();
+  shown->SetSize({shown->Size().x, height});
+  const Handle<RectTransform> sheet = frame->GetRect();
+  sheet->SetSize({sheet->Size().x, height + frameMargin});
 }
 
 void HeroChoosePanel::OnEnable() {
@@ -159,6 +193,7 @@ void HeroChoosePanel::Init() {
     item_list.push_back(made);
   }
   no->SetActive(item_list.empty());
+  FitToRows();
 }
 
 void HeroChoosePanel::Refresh() {

@@ -73,6 +73,7 @@ class HeroChoosePanel : public BaseUI {
   void OnEnable() override;
   void OnDisable() override;
   void Init();
+  void FitToRows();
   void Refresh();
   void OnChooseHero() { Hide(); }
   void OnHeroDead(MsgType message, const Args& args);
@@ -81,6 +82,12 @@ class HeroChoosePanel : public BaseUI {
   Handle<HeroChooseItem> row;
   Handle<Node> parent;
   Handle<Node> no;
+  /// The sheet and the list on it, which grow with the heroes to be had up to the list's own height, so that a
+  /// short roster does not sit in an empty frame.
+  Handle<Node> frame;
+  Handle<Node> list;
+  float tallestList = 0;
+  float frameMargin = 0;
 
   std::vector<Handle<HeroChooseItem>> item_list;
   ComponentPool<HeroChooseItem> pool;

@@ -1,8 +1,11 @@
 #include "ui/guide/GuideActions.h"
 
+#include "battle/drops/DropManager.h"
+#include "battle/drops/ItemItem.h"
 #include "battle/monsters/Monster.h"
 #include "battle/waves/CreatureManager.h"
 #include "battle/world/InputControl.h"
+#include "data/language/I18NMgr.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/EngineLog.h"
 #include "engine/drawing/Camera.h"
@@ -30,6 +33,7 @@ Vec3 Across(Vec3 world, Handle<Camera> from, Handle<Camera> to, float keptZ) {
 OREHOLD_TYPE(FindCamera, Action);
 OREHOLD_TYPE(FindMonter, Action);
 OREHOLD_TYPE(FindStoryMonter, Action);
+OREHOLD_TYPE(FindDrop, Action);
 OREHOLD_TYPE(FindPanel, Action);
 OREHOLD_TYPE(GameObjectOrTranfrom, Action);
 OREHOLD_TYPE(ListenButton, Action);
@@ -72,6 +76,25 @@ TaskStatus FindStoryMonter::OnUpdate() {
   if (!story) return TaskStatus::Running;
   monster.Set(Handle<orehold::Monster>(story));
   return TaskStatus::Success;
+}
+
+void FindDrop::Describe(TypeBuilder<FindDrop>& type) {
+  type.Field("drop", &FindDrop::drop).Field("type", &FindDrop::type);
+}
+
+TaskStatus FindDrop::OnUpdate() {
+  // The scene is searched once: the tree asks every frame while the chapter waits.
+  if (!drops) drops = Service<Scene>().FindComponent<DropManager>();
+  if (drops) {
+    for (const Handle<ItemItem> item : drops->Items()) {
+      if (item && item->Type() == type && item->GetNode().IsActiveInHierarchy()) {
+        drop.Set(Handle<Node>(item->GetNode()));
+        return TaskStatus::Success;
+      }
+    }
+  }
+  drop.Set(nullptr);
+  return TaskStatus::Failure;
 }
 
 void FindPanel::Describe(TypeBuilder<FindPanel>& type) {
@@ -186,7 +209,8 @@ void SetText::Describe(TypeBuilder<SetText>& type) {
 
 TaskStatus SetText::OnUpdate() {
   if (!text) return TaskStatus::Failure;
-  text->SetText(content);
+  // The line is a key of the language asset, whose keys are the Chinese texts themselves.
+  text->SetText(I18NMgr::Instance().GetStrOrRet(content));
   return TaskStatus::Success;
 }
 

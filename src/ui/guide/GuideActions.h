@@ -3,11 +3,13 @@
 #include <string>
 
 #include "data/enums/GuideType.h"
+#include "data/enums/ItemType.h"
 #include "engine/scene/Node.h"
 #include "ui/guide/GuideConditions.h"
 
 namespace orehold {
 class Camera;
+class DropManager;
 class RectTransform;
 class Text;
 }  // namespace orehold
@@ -46,6 +48,19 @@ class FindStoryMonter final : public Action {
   TaskStatus OnUpdate() override;
 
   SharedMonster monster;
+};
+
+/// Takes the first dropped item of a kind that is on show, such as a chest waiting on the road to be tapped.
+class FindDrop final : public Action {
+ public:
+  static void Describe(TypeBuilder<FindDrop>& type);
+  TaskStatus OnUpdate() override;
+
+  SharedNode drop;
+  ItemType type = ItemType::Chest;
+
+ private:
+  Handle<DropManager> drops;
 };
 
 /// Takes the node of a panel that shows.

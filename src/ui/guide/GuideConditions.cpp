@@ -8,7 +8,10 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "foundation/panels/UIManager.h"
+#include "ui/hud/HUDPanel.h"
 
 namespace orehold::GameGuide {
 namespace {
@@ -27,6 +30,7 @@ const HeroData* FindHero(int id) {
 
 }  // namespace
 
+OREHOLD_TYPE(ButtonReadyCondition, Conditional);
 OREHOLD_TYPE(CastleDeadCondition, Conditional);
 OREHOLD_TYPE(CastleLevelCondition, Conditional);
 OREHOLD_TYPE(DiamondCondition, Conditional);
@@ -40,7 +44,18 @@ OREHOLD_TYPE(LevelCondition, Conditional);
 OREHOLD_TYPE(MonsterCondition, Conditional);
 OREHOLD_TYPE(PanelOpenCondition, Conditional);
 OREHOLD_TYPE(StoryCondition, Conditional);
+OREHOLD_TYPE(ChestCondition, Conditional);
 OREHOLD_TYPE(ToTop, Conditional);
+
+void ButtonReadyCondition::Describe(TypeBuilder<ButtonReadyCondition>& type) {
+  type.Field("btnNode", &ButtonReadyCondition::btnNode);
+}
+
+TaskStatus ButtonReadyCondition::OnUpdate() {
+  const Handle<Node> node = btnNode.Get();
+  const Handle<Button> button = node ? node->GetComponent<Button>() : nullptr;
+  return Answer(button && button->IsActiveAndEnabled() && button->IsInteractable());
+}
 
 TaskStatus CastleDeadCondition::OnUpdate() {
   const Handle<Battlefield> castle = GameWorld::Existing() ? GameWorld::Instance().Battlefield() : nullptr;
@@ -135,6 +150,12 @@ void StoryCondition::Describe(TypeBuilder<StoryCondition>& type) {
 }
 
 TaskStatus StoryCondition::OnUpdate() { return Answer(PlayerData::Instance().GetStory() == (isComplate ? 1 : 0)); }
+
+TaskStatus ChestCondition::OnUpdate() {
+  // The scene is searched once: the tree asks every frame while the chapter waits.
+  if (!hud) hud = Service<Scene>().FindComponent<HUDPanel>();
+  return Answer(hud && hud->ChestOpens());
+}
 
 TaskStatus ToTop::OnUpdate() {
   if (GameWorld::Existing()) GameWorld::Instance().ToLineNoWait(1);

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/trees/SharedVariable.h"
 #include "engine/trees/Task.h"
 
 namespace orehold {
+class HUDPanel;
 class Monster;
-}
+}  // namespace orehold
 
 /// The questions that the tutorial's trees ask of the game. Each answers at once, from the save and the world as they
 /// stand.
@@ -17,6 +19,15 @@ namespace orehold::GameGuide {
 using SharedMonster = Shared<Handle<Monster>>;
 
 /// The castle stands in the world and has fallen.
+/// The node carries a button that a tap would press now.
+class ButtonReadyCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<ButtonReadyCondition>& type);
+  TaskStatus OnUpdate() override;
+
+  Shared<Handle<Node>> btnNode;
+};
+
 class CastleDeadCondition final : public Conditional {
  public:
   static void Describe(TypeBuilder<CastleDeadCondition>&) {}
@@ -132,6 +143,16 @@ class StoryCondition final : public Conditional {
   TaskStatus OnUpdate() override;
 
   bool isComplate = false;
+};
+
+/// The main screen's limited chest waits to be opened.
+class ChestCondition final : public Conditional {
+ public:
+  static void Describe(TypeBuilder<ChestCondition>&) {}
+  TaskStatus OnUpdate() override;
+
+ private:
+  Handle<HUDPanel> hud;
 };
 
 /// Brings the first line to the top of the mine's view at once.

@@ -192,7 +192,8 @@ void HUDPanel::LateUpdate() {
   if (std::exchange(isRefreshExp, false)) RefreshExp();
   if (std::exchange(isRefreshGold, false) && gold)
     gold->SetText(NumberConvert::ConvertNumberToUnit(save.GetGold2(), 5));
-  if (diamond) diamond->SetText(fmt::format("{}", save.GetDiamond()));
+  // The pill is narrow: past four figures the balance goes into the myriad units, so that it stays readable.
+  if (diamond) diamond->SetText(NumberConvert::ConvertNumberToUnit(save.GetDiamond(), 3));
   if (std::exchange(isRefreshLine, false)) StartSequence(RefreshOutputLater());
   if (audioSource && audioSource->clip && soundTime < Time::Now()) {
     soundTime = Time::Now() + audioSource->clip->Length() + audioInterval;
@@ -284,6 +285,11 @@ void HUDPanel::ShowChest(bool shown) {
   if (chestBtn) chestBtn->GetNode().SetActive(shown);
 }
 
+bool HUDPanel::ChestOpens() const {
+  return passChestGetTime > 0 && PlayerData::Instance().GetPassChestTime() > 0 &&
+         Util::CurrentTimeToSeconds() >= passChestGetTime;
+}
+
 void HUDPanel::RefreshChestTime() {
   if (passChestGetTime <= 0) return;
   const int clock = Util::CurrentTimeToSeconds();
@@ -313,6 +319,11 @@ void HUDPanel::OnPassLevel() {
 void HUDPanel::OnRebornMsg() {
   isRefreshGold = true;
   isRefreshExp = true;
+  // A reborn from the top level starts the levels again, and their experience must be heard once more.
+  if (!listensToExp) {
+    Observe(this).On(MsgType::ExpChange, &HUDPanel::OnExpChange);
+    listensToExp = true;
+  }
 }
 
 void HUDPanel::OnHpChange(MsgType, const Args& args) {

@@ -43,6 +43,8 @@ class HUDPanel : public BaseUI {
   static int PassTimes();
   /// What the limited chest's button says with so many seconds to go.
   static std::string CountdownText(int remain);
+  /// The limited chest has been earned, is not yet opened, and its wait is over.
+  bool ChestOpens() const;
 
  private:
   void Awake() override;

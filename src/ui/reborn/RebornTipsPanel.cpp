@@ -35,7 +35,8 @@ void RebornTipsPanel::Describe(TypeBuilder<RebornTipsPanel>& type) {
 void RebornTipsPanel::OnShow(const Args& arg) {
   id = ArgAs<int>(arg, 0);
   lv = ArgAs<int>(arg, 1);
-  const RebornConfig& record = *GameDataHelp::Instance().GetRebornConfig(id);
+  // Checked, for the id may come from outside the game: a buff that the table lacks is an error, not a crash.
+  const RebornConfig& record = GameDataHelp::Instance().GameConfig().rebornConfig.Row(id);
   icon->sprite = Resources::Load<Sprite>(record.icon);
   title->SetText(record.title);
   Refresh(lv);
@@ -43,7 +44,7 @@ void RebornTipsPanel::OnShow(const Args& arg) {
 
 void RebornTipsPanel::Refresh(int newLevel) {
   lv = newLevel;
-  const RebornConfig& record = *GameDataHelp::Instance().GetRebornConfig(id);
+  const RebornConfig& record = GameDataHelp::Instance().GameConfig().rebornConfig.Row(id);
   const int n = static_cast<int>(record.attribute.size());
   level->SetText(RebornLevelText(lv, n));
   unlockObj->SetActive(lv == 0);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
+#include "foundation/utilities/NumberConvert.h"
 
 namespace orehold {
 namespace {
@@ -62,7 +63,8 @@ bool RewardList::ShowItem(int id, int num) {
 Handle<Node> RewardList::Add(std::string_view sprite, int num) {
   const Handle<Node> made = pool.Spawn();
   made->Find("icon")->GetComponent<Image>()->sprite = Resources::Load<Sprite>(sprite);
-  made->GetComponentInChildren<Text>(Include::Inactive)->SetText(std::to_string(num));
+  // Past four figures a count goes into the myriad units, which fit under the icon.
+  made->GetComponentInChildren<Text>(Include::Inactive)->SetText(NumberConvert::ConvertNumberToUnit(num, 3));
   if (const Handle<Node> effect = made->Find("effect")) effect->SetActive(false);
   made->SetLocalScale(Vec3(1));
   made->SetAsLastSibling();

@@ -4,7 +4,6 @@
 
 #include "battle/castle/Battlefield.h"
 #include "battle/world/GameWorld.h"
-#include "data/enums/GuideType.h"
 #include "data/save/PlayerData.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -128,8 +127,8 @@ void StoryPanel::OnHide() {
 }
 
 void StoryPanel::OnSkip() {
-  PlayerData& save = PlayerData::Instance();
-  save.SetGuides(save.GetGuides() | static_cast<int>(GuideType::AttackMonster));
+  // The story's fight is where the swipe is shown first. A player who skips it has not seen it, so the tutorial's
+  // first chapter stays due and shows the swipe on the first monster of the waves.
   Close();
 }
 

@@ -123,7 +123,8 @@ void OfflinePanel::FillRows() {
     const Handle<Node> row = Instantiate(itemInfo, itemInfo->Parent());
     row->Find("icon")->GetComponent<Image>()->sprite =
         Resources::Load<Sprite>(GameDataHelp::Instance().GetItemConfig(id).icon);
-    row->Find("num")->GetComponent<Text>()->SetText(std::to_string(count));
+    // A tile is narrow: past four figures its count goes into the myriad units.
+    row->Find("num")->GetComponent<Text>()->SetText(NumberConvert::ConvertNumberToUnit(count, 3));
     row->SetActive(true);
     rows.push_back(row);
   }

@@ -1,0 +1,15 @@
+#include "fuzz/World.h"
+
+#include "support/Errors.h"
+
+namespace orehold::fuzz {
+
+World::World() {
+  host.dataFolder = dataFolder.Path();
+  host.contentFolders = {BuildFolder() + "/content"};
+  runtime.emplace(host);
+}
+
+std::vector<std::string> World::TakeErrors() { return ErrorsIn(host.TakeLog()); }
+
+}  // namespace orehold::fuzz
