@@ -87,7 +87,8 @@ bool LateGame::TopUp() {
   if (const auto castle = Service<Scene>().FindComponent<Battlefield>()) castle->Heal(1);
   // Each boss leaves a chest on the road until it is tapped. A player picks them up; left alone, the bosses called in
   // here would pile up dozens of them on one spot, which is no part of the late game.
-  if (const auto drops = Service<Scene>().FindComponent<DropManager>()) {
+  if (!drops) drops = Service<Scene>().FindComponent<DropManager>();
+  if (drops) {
     std::vector<Handle<ItemItem>> chests;
     std::ranges::copy_if(drops->Items(), std::back_inserter(chests),
                          [](const Handle<ItemItem>& item) { return item->Type() == ItemType::Chest; });
