@@ -63,6 +63,20 @@ TEST_F(Summoners, ShowTheSpeedUpOnlyWhileItCountsAndTheShaftIsInView) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Summoners, TakeAMinersBubbleAwayWithItWhenItDies) {
+  BuildMine(1);
+  Open(1);
+  RunFor(0.5);
+  const Handle<Miner> miner = Crew(1).front();
+  Line(1)->Summoner()->AddTalk(*miner, miner->HUD());
+  ASSERT_TRUE(miner->GetNode().Find("BubblePanel"));
+  miner->Dead();
+  Step();
+  // The miner's node goes back to the pool and comes out again for the next miner; a bubble left on it would hang
+  // there unrighted, mirrored whenever that miner walks left.
+  EXPECT_FALSE(miner->GetNode().Find("BubblePanel"));
+}
+
 TEST_F(Summoners, KeepTheirMinersBubblesUprightAsTheMinersTurnRound) {
   BuildMine(1);
   Open(1);

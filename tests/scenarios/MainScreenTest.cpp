@@ -60,6 +60,25 @@ TEST(MainScreen, ShowsTheTopLevelWithoutABar) {
   ForgiveMissingPanels(game);
 }
 
+TEST(MainScreen, EveryButtonOpensItsPanelAndEveryPanelCanBeLeft) {
+  // Far enough on for the wheel, the reborn and the boss to be open.
+  Playthrough game(SaveWith().Lines(1).PlayerLevel(30).Diamonds(100).Checkpoint(5));
+  const std::vector<std::pair<std::string, std::string>> buttons{
+      {"HUDPanel.OnUpSkill", "CastlePanel"},       {"HUDPanel.OpenHero", "HeroPanel"},
+      {"HUDPanel.OpenTask", "TaskPanel"},          {"HUDPanel.OnTurntable", "TurntablePanel"},
+      {"HUDPanel.OnReborn", "RebornPanel"},        {"HUDPanel.OpenStore", "ShopPanel"},
+      {"HUDPanel.OnLevelUpgrade", "UpgradePanel"}, {"HUDPanel.OpenCashOut", "CashOutPanel"},
+      {"HUDPanel.OnSetting", "SettingPanel"},      {"PassPanel.ChallengeBoss", "BossInfoPanel"}};
+  for (const auto& [button, panel] : buttons) {
+    SCOPED_TRACE(panel);
+    game.Tap(button);
+    game.RunUntilShowing(panel, 5);
+    game.Tap("Close", panel);
+    game.RunUntilGone(panel, 5);
+  }
+  ForgiveMissingPanels(game);
+}
+
 TEST(MainScreen, WritesLargeDiamondBalancesInMyriadUnits) {
   for (const auto& [diamonds, shown] :
        std::vector<std::pair<int, std::string>>{{9999, "9999"}, {12345, "1.2万"}, {2147483647, "21.5亿"}}) {

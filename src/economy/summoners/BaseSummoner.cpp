@@ -74,7 +74,7 @@ void BaseSummoner::Running() {
     const Handle<Miner> miner = miners[i];
     if (!miner || miner->IsDie()) {
       miners.erase(miners.begin() + static_cast<std::ptrdiff_t>(i));
-      if (miner) ResourcesBuilder::Instance().Recycle(Handle<Node>(miner->GetNode()));
+      if (miner) Recycle(*miner);
       continue;
     }
     miner->Run(isVisible);
@@ -85,10 +85,22 @@ void BaseSummoner::Running() {
   for (const Handle<Node>& bubble : bubbles) bubble->SetRotation(kUnturned);
 }
 
+void BaseSummoner::Recycle(Miner& miner) {
+  // A bubble still hanging on the miner goes first: the node comes out of the pool again for the next miner, and the
+  // bubble would ride along on it, no longer kept upright.
+  const Handle<Node> node(miner.GetNode());
+  std::erase_if(bubbles, [&](const Handle<Node>& bubble) {
+    if (!bubble || bubble->Parent() != node) return false;
+    EffectHelp::Instance().Recycle(bubble);
+    return true;
+  });
+  ResourcesBuilder::Instance().Recycle(node);
+}
+
 void BaseSummoner::Clear() {
   TurboDiaplay(false);
   for (const Handle<Miner>& miner : miners) {
-    if (miner) ResourcesBuilder::Instance().Recycle(Handle<Node>(miner->GetNode()));
+    if (miner) Recycle(*miner);
   }
   miners.clear();
   ShowHideGroup(false);

@@ -67,6 +67,8 @@ class BaseSummoner : public Component {
   Handle<ProduceLine> produceLine;
   Handle<Node> turboEffect;
   std::vector<Handle<Miner>> miners;
+  /// Returns a miner's node to the pool, with any bubble that hangs on it.
+  void Recycle(Miner& miner);
   /// The bubbles that hang on miners, kept upright when their miner turns.
   std::vector<Handle<Node>> bubbles;
   /// Set by a failed miner, until the line opens again.
