@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "battle/castle/Battlefield.h"
+#include "battle/drops/DropManager.h"
 #include "battle/waves/CreatureManager.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
@@ -84,6 +85,16 @@ bool LateGame::TopUp() {
     spawned = true;
   }
   if (const auto castle = Service<Scene>().FindComponent<Battlefield>()) castle->Heal(1);
+  // Each boss leaves a chest on the road until it is tapped. A player picks them up; left alone, the bosses called in
+  // here would pile up dozens of them on one spot, which is no part of the late game.
+  if (!drops) drops = Service<Scene>().FindComponent<DropManager>();
+  if (drops) {
+    std::vector<Handle<ItemItem>> chests;
+    std::ranges::copy_if(drops->Items(), std::back_inserter(chests),
+                         [](const Handle<ItemItem>& item) { return item->Type() == ItemType::Chest; });
+    for (const Handle<ItemItem>& chest : chests) drops->RecycleItem(chest);
+    spawned |= !chests.empty();
+  }
   return spawned;
 }
 

@@ -7,6 +7,8 @@
 
 namespace orehold {
 
+class DropManager;
+
 /// How much there is on the field and in the mine.
 struct Crowd {
   /// Each at its top level.
@@ -51,6 +53,8 @@ class LateGame {
  private:
   ScratchFolder folder;
   std::optional<Harness> game;
+  /// Found once, since looking through the scene costs more than a frame.
+  Handle<DropManager> drops;
 };
 
 }  // namespace orehold

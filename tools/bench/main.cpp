@@ -254,6 +254,25 @@ void MeasureWindows(const std::string& program) {
          gameMb <= 2 * bareMb);
 }
 
+/// Pictures of the late game, to compare before and after a change to the drawing: the fight, shafts down the mine,
+/// and the fight again two minutes on.
+void SaveShots(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  LateGame late({});
+  Screenshot::Save((folder / "fight.png").string());
+  for (const int line : {1, 6, 15, 30}) {
+    Harness::Call("GameWorld.ToLine", std::to_string(line));
+    late.Game().Step(kFramesPerSecond);
+    Screenshot::Save((folder / fmt::format("line{}.png", line)).string());
+  }
+  Harness::Call("GameWorld.ToLine", "1");
+  for (int frame = 0; frame < 120 * kFramesPerSecond; ++frame) {
+    if (frame % kTopUpFrames == 0) late.TopUp();
+    late.Game().Step();
+  }
+  Screenshot::Save((folder / "fight-later.png").string());
+}
+
 void PrintTable() {
   fmt::print("| what | goal | measured | |\n|---|---|---|---|\n");
   for (const Row& row : rows)
@@ -263,18 +282,27 @@ void PrintTable() {
 int Run(int argc, char** argv) {
   std::string dataFolder;
   std::optional<InWindow> child;
+  std::optional<std::string> shots;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--window" && i + 1 < argc) {
       child = std::strcmp(argv[++i], "bare") == 0 ? InWindow::Bare : InWindow::Game;
+    } else if (word == "--shots" && i + 1 < argc) {
+      shots = argv[++i];
     } else if (word == "--data-dir" && i + 1 < argc) {
       dataFolder = argv[++i];
     } else {
-      fmt::print(stderr, "usage: bench\nMeasures the game against its performance goals; takes about two minutes.\n");
+      fmt::print(stderr,
+                 "usage: bench [--shots FOLDER]\nMeasures the game against its performance goals; takes about two "
+                 "minutes.\n--shots writes pictures of the late game into FOLDER instead.\n");
       return 2;
     }
   }
   if (child) return ShowInWindow(*child, dataFolder);
+  if (shots) {
+    SaveShots(*shots);
+    return 0;
+  }
 
   MeasureLateGame();
   MeasureScaling();

@@ -125,10 +125,14 @@ void BaseSkill::Hit(bool useRepeatSelect) {
 }
 
 void BaseSkill::Hit(Selection& select) {
-  const Selection taken = std::exchange(select, {});
+  // Taken out first, since a hit can lead to another selection; both lists keep their storage for the next hit.
+  Selection taken = std::exchange(select, std::move(spareSelection));
+  select.clear();
   for (const Handle<BaseObject>& object : taken) {
     if (object) HitObject(object);
   }
+  taken.clear();
+  spareSelection = std::move(taken);
 }
 
 void BaseSkill::HitObject(Handle<BaseObject> obj) {

@@ -94,6 +94,8 @@ class BaseSkill : public Component {
   Handle<BaseObject> owner;
   /// Those that it has taken without repeat.
   Selection record;
+  /// The storage of the list that the last hit went through.
+  Selection spareSelection;
   std::vector<Vec3> tempVec3;
 };
 

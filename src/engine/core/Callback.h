@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -137,7 +138,8 @@ class Signal {
 
   /// Takes out every listener bound to `owner`.
   void RemoveAllOf(const Object* owner) {
-    if (listeners) std::erase_if(Edit(), [&](const auto& listener) { return listener.Owner() == owner->Self(); });
+    const auto owned = [&](const auto& listener) { return listener.Owner() == owner->Self(); };
+    if (listeners && std::ranges::any_of(*listeners, owned)) std::erase_if(Edit(), owned);
   }
 
   void Clear() {
@@ -160,11 +162,22 @@ class Signal {
   using List = std::vector<Callback<Args...>>;
 
   List& Edit() {
-    if (listeners.use_count() != 1) listeners = std::make_shared<List>(listeners ? *listeners : List());
+    if (listeners.use_count() == 1) return *listeners;
+    // The list is being called. The copy goes into the list that the last such change set aside, once no call holds
+    // it any more, so that a listener that takes itself out on every call costs no allocation.
+    std::shared_ptr<List> copy = spare.use_count() == 1 ? std::exchange(spare, {}) : std::make_shared<List>();
+    if (listeners) {
+      copy->assign(listeners->begin(), listeners->end());
+    } else {
+      copy->clear();
+    }
+    spare = std::exchange(listeners, std::move(copy));
     return *listeners;
   }
 
   std::shared_ptr<List> listeners;
+  /// A list that was being called when it was last changed.
+  std::shared_ptr<List> spare;
 };
 
 }  // namespace orehold

@@ -19,6 +19,13 @@ const DrawList& FrameDrawer::Build(WithGuides withGuides) {
     return std::tuple(!camera->targetTexture, camera->depth, camera->Self().Id());
   });
 
+  inWorld.clear();
+  if (!cameras.empty()) {
+    for (Renderer* renderer : stage.Renderers()) {
+      if (!renderer->IsOnScreen()) inWorld.push_back({renderer, renderer->WorldBounds()});
+    }
+  }
+
   list.Clear();
   BeginScreen(Color{0, 0, 0, 1});
   for (const Camera* camera : cameras) {
@@ -51,9 +58,8 @@ void FrameDrawer::BeginCamera(const Camera& camera, bool mayClear) {
 void FrameDrawer::QueueSeenBy(const Camera& camera) {
   const Mat4& view = camera.WorldToCameraMatrix();
   const Vec2 halfView = camera.HalfView();
-  for (Renderer* renderer : Service<Stage>().Renderers()) {
-    if (renderer->IsOnScreen() || !renderer->IsDrawnBy(camera)) continue;
-    if (!Camera::Sees(view, halfView, renderer->WorldBounds())) continue;
+  for (const auto& [renderer, world] : inWorld) {
+    if (!renderer->IsDrawnBy(camera) || !Camera::Sees(view, halfView, world)) continue;
     Queue(*renderer, TransformPoint(view, renderer->GetNode().Position()).z);
   }
 }

@@ -35,8 +35,15 @@ class FrameDrawer {
   void DrawGuides();
   static void CollectGuides(const Node& node, Guides& guides);
 
+  /// A renderer in the world with its box, which is worked out once a frame however many cameras look.
+  struct Placed {
+    Renderer* renderer;
+    Bounds world;
+  };
+
   DrawList list;
   std::vector<const Camera*> cameras;
+  std::vector<Placed> inWorld;
   std::vector<Queued> queue;
 };
 

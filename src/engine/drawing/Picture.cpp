@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/types/Data.h"
@@ -18,21 +19,37 @@ std::uint8_t Times(std::uint8_t channel, std::uint8_t alpha) {
 
 }  // namespace
 
-Picture Picture::LoadPng(const std::string& file) {
-  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) throw ContentError(fmt::format("{}: {}", file, SDL_GetError()));
+void DecodedPng::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
-  Picture picture({surface->w, surface->h});
-  Pixel* out = picture.pixels.data();
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
-    for (int x = 0; x < surface->w; ++x, in += sizeof(Pixel)) {
-      *out++ = {Times(in[0], in[3]), Times(in[1], in[3]), Times(in[2], in[3]), in[3]};
-    }
+DecodedPng DecodedPng::Load(const std::string& file) {
+  DecodedPng decoded;
+  decoded.surface.reset(IMG_Load(file.c_str()));
+  if (decoded.surface && decoded.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
+  if (!decoded.surface) throw ContentError(fmt::format("{}: {}", file, SDL_GetError()));
+  SDL_Surface& surface = *decoded.surface;
+  // Four bytes a pixel keep the rows of this format packed.
+  if (surface.pitch != surface.w * static_cast<int>(sizeof(Pixel))) {
+    throw ContentError(fmt::format("{}: its rows are not packed", file));
+  }
+  auto* bytes = static_cast<std::uint8_t*>(surface.pixels);
+  for (std::uint8_t* in = bytes; in != bytes + std::ptrdiff_t{surface.h} * surface.pitch; in += sizeof(Pixel)) {
+    for (int channel = 0; channel < 3; ++channel) in[channel] = Times(in[channel], in[3]);
+  }
+  return decoded;
+}
+
+IVec2 DecodedPng::Size() const { return {surface->w, surface->h}; }
+
+std::span<const Pixel> DecodedPng::Pixels() const {
+  return {static_cast<const Pixel*>(surface->pixels), static_cast<std::size_t>(surface->w * surface->h)};
+}
+
+Picture Picture::LoadPng(const std::string& file) {
+  const DecodedPng decoded = DecodedPng::Load(file);
+  Picture picture(decoded.Size());
+  std::ranges::copy(decoded.Pixels(), picture.pixels.begin());
   return picture;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+struct SDL_Surface;
 
 namespace orehold {
 
@@ -30,6 +34,25 @@ struct Picture {
 
   IVec2 size;
   std::vector<Pixel> pixels;
+};
+
+/// A PNG file read for handing straight on. Its pixels stay where the image library decoded them, premultiplied there,
+/// which spares the copy that a Picture takes: an atlas page is many megabytes.
+class DecodedPng {
+ public:
+  /// Throws a ContentError for a file that cannot be read.
+  static DecodedPng Load(const std::string& file);
+
+  IVec2 Size() const;
+  /// In rows from the top left, with nothing between them.
+  std::span<const Pixel> Pixels() const;
+
+ private:
+  struct Free {
+    void operator()(SDL_Surface* surface) const;
+  };
+
+  std::unique_ptr<SDL_Surface, Free> surface;
 };
 
 }  // namespace orehold

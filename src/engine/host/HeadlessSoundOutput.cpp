@@ -1,13 +1,17 @@
 #include "engine/host/HeadlessSoundOutput.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace orehold {
 
 void HeadlessSoundOutput::Play(VoiceId voice, const std::string& file, float gain, bool loop) {
   if (played.size() == kRemembered) played.pop_front();
-  played.push_back({voice, std::filesystem::path(file).stem().string(), gain, loop});
+  // Cut by hand: a path object would take a copy of the whole name for every sound.
+  std::string_view name = file;
+  name.remove_prefix(std::min(name.size(), name.find_last_of('/') + 1));
+  if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0)
+    name = name.substr(0, dot);
+  played.push_back({voice, std::string(name), gain, loop});
 }
 
 void HeadlessSoundOutput::SetGain(VoiceId voice, float gain) {

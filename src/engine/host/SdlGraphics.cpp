@@ -67,7 +67,7 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
     std::string file;
     std::vector<std::pair<Handle<Texture>, bool>> uses;
     /// Empty when the file could not be read.
-    std::optional<Picture> picture;
+    std::optional<DecodedPng> picture;
     SDL_Thread* reader = nullptr;
   };
   std::vector<Page> pages;
@@ -83,7 +83,7 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
   const auto read = [](void* data) {
     Page& page = *static_cast<Page*>(data);
     try {
-      page.picture = Picture::LoadPng(page.file);
+      page.picture = DecodedPng::Load(page.file);
     } catch (const std::exception&) {
       // It is read again as it is drawn, which reports it against its batch.
     }
@@ -98,7 +98,7 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
     if (!page.picture) continue;
     for (const auto& [texture, grey] : page.uses) {
       Upload& upload = uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
-      Send(upload.texture.get(), page.picture->pixels, texture->size.x, 0, grey);
+      Send(upload.texture.get(), page.picture->Pixels(), texture->size.x, 0, grey);
     }
     page.picture.reset();
   }
@@ -142,7 +142,7 @@ SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
   if (!upload.texture) {
     upload = {Create(source.size, isTarget), source.version};
     if (!source.file.empty()) {
-      Send(upload.texture.get(), Picture::LoadPng(source.file).pixels, width, 0, grey);
+      Send(upload.texture.get(), DecodedPng::Load(source.file).Pixels(), width, 0, grey);
     } else if (!isTarget) {
       Send(upload.texture.get(), source.memory.pixels, width, 0, grey);
     }

@@ -194,8 +194,9 @@ Vec3 ParticleEmitter::PositionAt(double time, Vec3 present) const {
 }
 
 Vec3 ParticleEmitter::Wake(const Node& node) const {
+  const Vec3 here = node.Position();
   Vec3 farthest;
-  for (const Footstep& step : footsteps) farthest = glm::max(farthest, glm::abs(step.position - node.Position()));
+  for (const Footstep& step : footsteps) farthest = glm::max(farthest, glm::abs(step.position - here));
   return farthest;
 }
 

@@ -15,7 +15,15 @@ Handle<Node> ResourcesBuilder::GetGameObject(std::string_view path) {
   if (!pool) return {};
   if (recorder.size() >= nextSweep) ForgetDestroyed();
   const Handle<Node> obj = pool->Spawn();
-  recorder[obj] = pool;
+  if (spareRecords.empty() || recorder.contains(obj)) {
+    recorder[obj] = pool;
+  } else {
+    auto record = std::move(spareRecords.back());
+    spareRecords.pop_back();
+    record.key() = obj;
+    record.mapped() = pool;
+    recorder.insert(std::move(record));
+  }
   return obj;
 }
 
@@ -49,8 +57,9 @@ void ResourcesBuilder::ForgetDestroyed() {
 void ResourcesBuilder::Recycle(Handle<Node> obj) {
   const auto found = recorder.find(obj);
   if (found == recorder.end()) return orehold::Destroy(obj);
-  found->second->Recycle(obj);
-  recorder.erase(obj);
+  GameObjectPool* pool = found->second;
+  spareRecords.push_back(recorder.extract(found));
+  pool->Recycle(obj);
 }
 
 void ResourcesBuilder::Destroy(Handle<Node> obj) {

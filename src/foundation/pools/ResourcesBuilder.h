@@ -45,6 +45,8 @@ class ResourcesBuilder : public MonoSingleton<ResourcesBuilder> {
   std::unordered_map<unsigned, std::list<RequestInfo>::iterator> seek;
   TextMap<GameObjectPool> pools;
   std::unordered_map<Handle<Node>, GameObjectPool*> recorder;
+  /// The records of copies given back, kept so that the next one allocates nothing.
+  std::vector<std::unordered_map<Handle<Node>, GameObjectPool*>::node_type> spareRecords;
   unsigned unique = 0;
   std::size_t nextSweep = 0;
 };

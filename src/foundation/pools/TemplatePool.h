@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -36,16 +37,25 @@ class TemplatePool {
       item = freePool.front();
       freePool.pop_front();
     }
-    usedPool.insert(item);
+    if (spareEntries.empty()) {
+      usedPool.insert(item);
+    } else {
+      auto entry = std::move(spareEntries.back());
+      spareEntries.pop_back();
+      entry.value() = item;
+      usedPool.insert(std::move(entry));
+    }
     Spawned(item);
     return item;
   }
 
   bool Recycle(Handle<T> item) {
-    if (usedPool.erase(item) == 0) {
+    auto entry = usedPool.extract(item);
+    if (entry.empty()) {
       LogError((item ? NodeOf(item)->Name() : "An absent object") + " not belong to pool!");
       return false;
     }
+    spareEntries.push_back(std::move(entry));
     if (!item) return true;
     freePool.push_back(item);
     Recycled(item);
@@ -90,6 +100,8 @@ class TemplatePool {
 
   std::deque<Handle<T>> freePool;
   std::unordered_set<Handle<T>> usedPool;
+  /// The entries of items given back, kept so that handing one out again allocates nothing.
+  std::vector<typename std::unordered_set<Handle<T>>::node_type> spareEntries;
   Handle<T> original;
   Handle<Node> parent;
 };
