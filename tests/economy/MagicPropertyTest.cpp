@@ -22,14 +22,16 @@ class Modifiers : public EconomyTest {
 };
 
 TEST_F(Modifiers, ReplaceASourcesEntryRatherThanAddToIt) {
-  Player().SaveRebornBuffList({1});
-  Player().SetRebornLevel(1, 2);
+  // The reborn buff that raises the gold of the shafts, by a quarter a level.
+  constexpr int kGoldTurbo = 2;
+  Player().SaveRebornBuffList({kGoldTurbo});
+  Player().SetRebornLevel(kGoldTurbo, 2);
   MagicProperty::Instance().Begin();
   Count(MsgType::MagicPropertyChange);
   Recompute();
   EXPECT_FLOAT_EQ(MagicProperty::RebornGoldTurbo(), 0.5f);
-  Player().SetRebornLevel(1, 3);
-  SendMsg(MsgType::RebornChange, {1});
+  Player().SetRebornLevel(kGoldTurbo, 3);
+  SendMsg(MsgType::RebornChange, {kGoldTurbo});
   MagicProperty::FetterLineModify(1, 1);
   MagicProperty::FetterLineModify(1, 2);
   Recompute();
