@@ -157,11 +157,21 @@ void Scene::RunDestruction() {
 
 void Scene::DestroyNow(Node& node) {
   node.SetActive(false);
-  for (const Handle<Component> component : node.GetComponentsInChildren<Component>(Include::Inactive)) {
+  // Listed above whatever is already on the scratch stack, as a hook may stack more of its own.
+  const std::size_t first = scratch.size();
+  node.FindBelow(
+      [this](Component& component) {
+        scratch.push_back(&component);
+        return false;
+      },
+      Include::Inactive);
+  for (std::size_t i = first, end = scratch.size(); i < end; ++i) {
+    const Handle<Component> component = scratch[i];
     const Node& home = component->GetNode();
     // An earlier hook may have moved it to safety.
     if (&home == &node || home.IsDescendantOf(node)) component->FinishLife();
   }
+  scratch.resize(first);
   node.Detach();
   ++structureVersion;
 }
