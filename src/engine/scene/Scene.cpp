@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Churn.h"
 #include "engine/resources/Documents.h"
 #include "engine/resources/TemplateReader.h"
 #include "engine/scene/RectTransform.h"
@@ -91,6 +92,7 @@ Node& Scene::CopyTree(const Node& original, Node& parent, CopyMap& copies) {
 Handle<Node> Scene::Copy(const Node& original, Handle<Node> parent) {
   CopyMap copies;
   Node& copy = CopyTree(original, *dormant, copies);
+  ++Service<Churn>().nodesMade;
   const HandleVisitor repoint = [&copies](AnyHandle& handle) {
     if (const auto found = copies.find(handle.Id()); found != copies.end()) handle = found->second;
   };

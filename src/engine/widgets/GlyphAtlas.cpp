@@ -1,5 +1,6 @@
 #include "engine/widgets/GlyphAtlas.h"
 
+#include "engine/core/Churn.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Screen.h"
@@ -65,6 +66,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& s
   const std::uint64_t key = KeyOf(codepoint, style);
   if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
   const Glyph added = Add(codepoint, style);
+  ++Service<Churn>().glyphsAdded;
   lastFrame = Time::Frame();
   return glyphs[key] = added;
 }

@@ -4,8 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Churn.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Node.h"
-
 namespace orehold {
 
 /// Copies of one template, handed out and taken back. T is Node or a component class.
@@ -45,6 +46,7 @@ class TemplatePool {
       entry.value() = item;
       usedPool.insert(std::move(entry));
     }
+    ++Service<Churn>().copiesHandedOut;
     Spawned(item);
     return item;
   }
