@@ -25,7 +25,8 @@ class BaseAction {
 
   static const UniteField& Key(const ActionConfig::Parameters& cfg, std::string_view name);
   static const UniteField* OptionalKey(const ActionConfig::Parameters& cfg, std::string_view name);
-  /// Writes a '#'-separated list of names over `pieces`, empty ones kept, so that a step made again keeps their storage.
+  /// Writes a '#'-separated list of names over `pieces`, empty ones kept, so that a step made again keeps their
+  /// storage.
   static void Split(const std::string& names, std::vector<std::string>& pieces);
 
   Miner& GetMiner() const { return *miner; }
