@@ -57,6 +57,31 @@ TEST_F(Miners, ThatKillThemselvesMidStepAreReplacedAfterTheCooldown) {
   EXPECT_LE(Crew().size(), 1u);
 }
 
+// A miner raised again comes from the pool with the steps of its last life, made new in place: each life must walk
+// its steps from the first, as the first life did.
+TEST_F(Miners, RaisedAgainFromThePoolWalkTheirStepsAsTheFirstDid) {
+  Start(fmt::format("[{}, {}, {}, {}]", Place("Left"), Place("Right"), Place("Left"), Event(5)));
+  std::vector<std::vector<float>> lives;
+  std::vector<const Miner*> who;
+  bool alive = false;
+  for (int frame = 0; frame < 30 * 8 && lives.size() < 4; ++frame) {
+    Step();
+    const bool now = Crew().size() == 1 && !Crew()[0]->IsDie();
+    if (now && !alive) {
+      lives.emplace_back();
+      who.push_back(&*Crew()[0]);
+    }
+    if (now) lives.back().push_back(Crew()[0]->GetNode().Position().x);
+    alive = now;
+  }
+  ASSERT_EQ(lives.size(), 4u);
+  EXPECT_EQ(who[1], who[0]) << "the pool gave a new miner, so nothing was reused";
+  // Where it is born, then a step a frame after the first.
+  EXPECT_THAT(lives[0], ElementsAre(testing::_, 0, 0, 2, 2, 0, 0));
+  EXPECT_EQ(lives[1], lives[0]);
+  EXPECT_EQ(lives[2], lives[0]);
+}
+
 TEST_F(Miners, OfAFaultyListAreNotRaisedAndTheFaultIsLoggedOncePerOpening) {
   Start("[{activeName: Walk}]");
   RunFor(4);

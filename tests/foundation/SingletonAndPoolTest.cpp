@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "foundation/effects/EffectHelp.h"
 #include "foundation/pools/ObjectPool.h"
 #include "foundation/pools/ResourcesBuilder.h"
@@ -66,6 +68,28 @@ TEST_F(Pools, HandOutTheLongestFreeItemThatStillExists) {
   pool.Destroy(true);
   Step();
   EXPECT_EQ(shelf->ChildCount(), 1);
+}
+
+// The free list is taken from the front and given to at the back for a long while, and must stay in order throughout.
+TEST_F(Pools, HandOutInTheOrderGivenBackOverManyRounds) {
+  GameObjectPool pool;
+  pool.CreatePool(Node::Create("Ore"), 5);
+  std::deque<Handle<Node>> free, out;
+  for (int i = 0; i < 5; ++i) out.push_back(pool.Spawn());
+  for (int turn = 0; turn < 60; ++turn) {
+    // Two returns for each taking while any is out, so the list both fills and drains.
+    if (turn % 3 != 2 && !out.empty()) {
+      const std::size_t which = static_cast<std::size_t>(turn) % out.size();
+      pool.Recycle(out[which]);
+      free.push_back(out[which]);
+      out.erase(out.begin() + static_cast<std::ptrdiff_t>(which));
+    } else if (!free.empty()) {
+      const Handle<Node> taken = pool.Spawn();
+      ASSERT_EQ(taken, free.front()) << "at turn " << turn;
+      free.pop_front();
+      out.push_back(taken);
+    }
+  }
 }
 
 TEST_F(Pools, ReportMisuseAndChangeNothing) {

@@ -13,7 +13,7 @@
 
 #include "app/Game.h"
 #include "battle/waves/CreatureManager.h"
-#include "bench/Allocations.h"
+#include "bench/FrameAllocations.h"
 #include "bench/LateGame.h"
 #include "bench/WindowRun.h"
 #include "engine/drawing/DrawList.h"
@@ -86,26 +86,24 @@ struct DrawnFrames {
   std::vector<double> drawingMilliseconds;
   std::vector<int> triangles;
   std::vector<int> drawCalls;
-  /// Only of the frames in which nothing came or went.
-  std::vector<std::uint64_t> quietAllocations;
+  FrameAllocations allocations;
 };
 
 DrawnFrames RunDrawn(LateGame& late, int frames, bool topUp) {
   DrawnFrames result;
   for (int frame = 0; frame < frames; ++frame) {
     const bool spawned = topUp && frame % kTopUpFrames == 0 && late.TopUp();
-    const int before = LateGame::Creatures();
-    const std::uint64_t allocated = AllocationsSoFar();
+    result.allocations.Begin(spawned);
     const Clock::time_point start = Clock::now();
     late.Game().Step();
     const Clock::time_point stepped = Clock::now();
     const DrawList& list = Screenshot::BuildDrawList();
-    result.milliseconds.push_back(SecondsSince(start) * 1000);
-    result.drawingMilliseconds.push_back(SecondsSince(stepped) * 1000);
+    const Clock::time_point drawn = Clock::now();
+    result.allocations.End();
+    result.milliseconds.push_back(std::chrono::duration<double>(drawn - start).count() * 1000);
+    result.drawingMilliseconds.push_back(std::chrono::duration<double>(drawn - stepped).count() * 1000);
     result.triangles.push_back(list.TriangleCount());
-    const std::uint64_t allocations = AllocationsSoFar() - allocated;
     result.drawCalls.push_back(list.DrawCalls());
-    if (!spawned && LateGame::Creatures() == before) result.quietAllocations.push_back(allocations);
   }
   return result;
 }
@@ -129,23 +127,15 @@ void MeasureLateGame() {
   Report("draw calls in that frame", "30 or fewer",
          fmt::format("{} (most), {} (median)", calls, Median(drawn.drawCalls)), calls <= 30);
 
-  const auto& quiet = drawn.quietAllocations;
-  const auto clean = std::ranges::count(quiet, 0U);
-  Report("heap allocations in a frame of the fight in which nothing comes or goes", "none",
-         fmt::format("{} (median), {} (most); {} of {} frames had none", Median(quiet),
-                     quiet.empty() ? 0 : *std::ranges::max_element(quiet), clean, quiet.size()),
-         !quiet.empty() && clean == std::ssize(quiet));
+  Report("heap allocations in a frame of the fight in which nothing is spawned or changed", "none",
+         drawn.allocations.Summary(), drawn.allocations.Met());
 
   // With the field cleared the mine works on alone, as it does through most of an idle hour.
   CreatureManager::Instance().Reborn();
   late.Game().Step(kFramesPerSecond * 3);
   const DrawnFrames idle = RunDrawn(late, 10 * kFramesPerSecond, false);
-  const auto& idleQuiet = idle.quietAllocations;
-  const auto idleClean = std::ranges::count(idleQuiet, 0U);
-  Report("heap allocations in a frame with an empty field, the mine working", "none",
-         fmt::format("{} (median), {} (most); {} of {} frames had none", Median(idleQuiet),
-                     idleQuiet.empty() ? 0 : *std::ranges::max_element(idleQuiet), idleClean, idleQuiet.size()),
-         !idleQuiet.empty() && idleClean == std::ssize(idleQuiet));
+  Report("heap allocations in a quiet frame with an empty field, the mine working", "none", idle.allocations.Summary(),
+         idle.allocations.Met());
 }
 
 void MeasureScaling() {

@@ -5,6 +5,7 @@
 
 #include "data/save/GoldAmount.h"
 #include "data/save/SaveCheck.h"
+#include "engine/core/Churn.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,7 @@ void PlayerData::SetZinthSetting(std::string_view fileName) {
 void PlayerData::SaveAllData() {
   StoreGold();
   zinth_setting.Write(zinth_file);
+  ++Service<Churn>().savesWritten;
 }
 
 std::string PlayerData::ToJson() {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <functional>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "economy/miners/Actions.h"
 
@@ -41,25 +41,40 @@ const ActionConfig::Steps& ActionConfig::Cfg() {
   return cfg.emplace(std::move(steps));
 }
 
-std::unique_ptr<BaseAction> ActionConfig::CreateAction(std::string_view activeName) {
-  using Maker = std::function<std::unique_ptr<BaseAction>()>;
+namespace {
+
+template <class Kind>
+std::unique_ptr<BaseAction> Make(std::unique_ptr<BaseAction>& spent) {
+  if (!spent) return std::make_unique<Kind>();
+  const BaseAction& held = *spent;
+  if (typeid(held) != typeid(Kind)) return std::make_unique<Kind>();
+  // Copied over from a new one rather than built afresh, so that its names and lists keep their storage.
+  const Kind fresh;
+  static_cast<Kind&>(*spent) = fresh;
+  return std::move(spent);
+}
+
+}  // namespace
+
+std::unique_ptr<BaseAction> ActionConfig::CreateAction(std::string_view activeName, std::unique_ptr<BaseAction> spent) {
+  using Maker = std::unique_ptr<BaseAction> (*)(std::unique_ptr<BaseAction>&);
   static const std::pair<std::string_view, Maker> kinds[] = {
-      {"SetPosition", [] { return std::make_unique<SetPosition>(); }},
-      {"PlayAnimation", [] { return std::make_unique<PlayAnimation>(); }},
-      {"FlyBread", [] { return std::make_unique<FlyBread>(); }},
-      {"Working", [] { return std::make_unique<Working>(); }},
-      {"WorkingWithEffect", [] { return std::make_unique<WorkingWithEffect>(); }},
-      {"Digging", [] { return std::make_unique<Digging>(); }},
-      {"Jump", [] { return std::make_unique<Jump>(); }},
-      {"MoveToTarget", [] { return std::make_unique<MoveToTarget>(); }},
-      {"MinerMoveToTarget", [] { return std::make_unique<MinerMoveToTarget>(); }},
-      {"MinerRandomMoveToTarget", [] { return std::make_unique<MinerRandomMoveToTarget>(); }},
-      {"EventAction", [] { return std::make_unique<EventAction>(); }},
-      {"WaitAction", [] { return std::make_unique<WaitAction>(); }},
-      {"QueueMoveToTarget", [] { return std::make_unique<QueueMoveToTarget>(); }},
+      {"SetPosition", &Make<SetPosition>},
+      {"PlayAnimation", &Make<PlayAnimation>},
+      {"FlyBread", &Make<FlyBread>},
+      {"Working", &Make<Working>},
+      {"WorkingWithEffect", &Make<WorkingWithEffect>},
+      {"Digging", &Make<Digging>},
+      {"Jump", &Make<Jump>},
+      {"MoveToTarget", &Make<MoveToTarget>},
+      {"MinerMoveToTarget", &Make<MinerMoveToTarget>},
+      {"MinerRandomMoveToTarget", &Make<MinerRandomMoveToTarget>},
+      {"EventAction", &Make<EventAction>},
+      {"WaitAction", &Make<WaitAction>},
+      {"QueueMoveToTarget", &Make<QueueMoveToTarget>},
   };
   for (const auto& [name, make] : kinds) {
-    if (name == activeName) return make();
+    if (name == activeName) return make(spent);
   }
   throw std::invalid_argument(fmt::format("{} 不存在！", activeName));
 }

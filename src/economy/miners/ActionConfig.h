@@ -43,8 +43,9 @@ class ActionConfig {
 
   /// Built on first use and kept, so later edits of `list` go unseen. Throws for a parameter written twice.
   const Steps& Cfg();
-  /// Throws, naming the kind, for a step that is none of the known kinds.
-  static std::unique_ptr<BaseAction> CreateAction(std::string_view activeName);
+  /// A step of that kind, as new: `spent` itself when it is a spent step of the same kind, else a new one. Throws,
+  /// naming the kind, for a step that is none of the known kinds.
+  static std::unique_ptr<BaseAction> CreateAction(std::string_view activeName, std::unique_ptr<BaseAction> spent = {});
 
   std::vector<ActionInfo> list;
 

@@ -57,19 +57,24 @@ void SetPosition::Run() {
   Complate();
 }
 
-void UntilComplete::CompleteWithCurrent() {
-  if (entry) entry->complete.Remove(listener);
-  entry = GetMiner().Animation()->Current();
-  listener = GetMiner().Listener([this](TrackEntry& ended) {
+void UntilComplete::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
+  BaseAction::Init(owner, cfg);
+  // Made as the life starts, and added again on each play.
+  listener = owner.Listener([this](TrackEntry& ended) {
     ended.complete.Remove(listener);
     entry = nullptr;
     Complate();
   });
+}
+
+void UntilComplete::CompleteWithCurrent() {
+  if (entry) entry->complete.Remove(listener);
+  entry = GetMiner().Animation()->Current();
   entry->complete.Add(listener);
 }
 
 void PlayAnimation::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
-  BaseAction::Init(owner, cfg);
+  UntilComplete::Init(owner, cfg);
   aniName = Key(cfg, "aniName").stringValue;
 }
 
@@ -80,11 +85,11 @@ void PlayAnimation::Enter() {
 }
 
 void FlyBread::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
-  BaseAction::Init(owner, cfg);
+  UntilComplete::Init(owner, cfg);
   breadName = Key(cfg, "breadName").stringValue;
   aniName = Key(cfg, "aniName").stringValue;
   breadAniName = Key(cfg, "breadAniName").stringValue;
-  aniNames = Split(breadAniName);
+  Split(breadAniName, aniNames);
 }
 
 void FlyBread::Enter() {
@@ -146,13 +151,14 @@ void Digging::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
   Working::Init(owner, cfg);
   effectPos = Key(cfg, "effectPos").transform;
   effectName = Key(cfg, "effectName").stringValue;
+  listener = owner.Listener<std::string_view>([this](TrackEntry&, std::string_view) { OnEvent(); });
 }
 
 void Digging::Enter() {
   Working::Enter();
   if (entry) entry->event.RemoveAllOf(&GetMiner());
   entry = GetMiner().Animation()->Current();
-  entry->event.Add(GetMiner().Listener<std::string_view>([this](TrackEntry&, std::string_view) { OnEvent(); }));
+  entry->event.Add(listener);
 }
 
 void Digging::OnComplete() {
@@ -166,7 +172,7 @@ void Digging::OnEvent() {
 }
 
 void Jump::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
-  BaseAction::Init(owner, cfg);
+  UntilComplete::Init(owner, cfg);
   speedControl = Key(cfg, "speedControl").floatVal;
   aniName = Key(cfg, "aniName").stringValue;
   range = Key(cfg, "range").floatVal;
@@ -231,7 +237,7 @@ void MinerMoveToTarget::Run() {
 
 void MinerRandomMoveToTarget::Init(Miner& owner, const ActionConfig::Parameters& cfg) {
   MinerMoveToTarget::Init(owner, cfg);
-  aniNames = Split(moveAni);
+  Split(moveAni, aniNames);
 }
 
 void MinerRandomMoveToTarget::Enter() {

@@ -20,6 +20,7 @@ class SetPosition : public BaseAction {
 /// Base of the steps that end with one of their animations.
 class UntilComplete : public BaseAction {
  public:
+  void Init(Miner& owner, const ActionConfig::Parameters& cfg) override;
   void Run() override {}
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orehold {
@@ -29,13 +30,12 @@ const UniteField* BaseAction::OptionalKey(const ActionConfig::Parameters& cfg, s
   return found == cfg.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> BaseAction::Split(const std::string& names) {
-  std::vector<std::string> pieces;
+void BaseAction::Split(const std::string& names, std::vector<std::string>& pieces) {
+  pieces.resize(static_cast<std::size_t>(std::ranges::count(names, '#')) + 1);
   std::size_t start = 0;
-  for (;;) {
+  for (std::string& piece : pieces) {
     const std::size_t mark = names.find('#', start);
-    pieces.push_back(names.substr(start, mark - start));
-    if (mark == std::string::npos) return pieces;
+    piece.assign(names, start, mark - start);
     start = mark + 1;
   }
 }

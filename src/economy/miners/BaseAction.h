@@ -25,8 +25,9 @@ class BaseAction {
 
   static const UniteField& Key(const ActionConfig::Parameters& cfg, std::string_view name);
   static const UniteField* OptionalKey(const ActionConfig::Parameters& cfg, std::string_view name);
-  /// A '#'-separated list of names, empty pieces kept.
-  static std::vector<std::string> Split(const std::string& names);
+  /// Writes a '#'-separated list of names over `pieces`, empty ones kept, so that a step made again keeps their
+  /// storage.
+  static void Split(const std::string& names, std::vector<std::string>& pieces);
 
   Miner& GetMiner() const { return *miner; }
 

@@ -31,17 +31,24 @@ void Miner::Init(Handle<BaseSummoner> owner, const orehold::MinerData& minerData
   deadAct = nullptr;
   ++life;
   DropActions();
-  retired.clear();
   if (!ani) ani = GetNode().GetComponentInChildren<SkeletonAnimation>(Include::Inactive);
   if (!hud) hud = GetNode().Find("hud");
 
-  std::vector<std::unique_ptr<BaseAction>> built;
-  for (const auto& [name, parameters] : owner->MinreCfg().Cfg()) {
-    std::unique_ptr<BaseAction> action = ActionConfig::CreateAction(name);
-    action->Init(*this, parameters);
-    built.push_back(std::move(action));
+  // None of the spent steps is running now. Each is made new again in the place of the same kind, so that a new
+  // life keeps the storage of the last; the listeners that the old life left behind stay silent, as it is over.
+  const ActionConfig::Steps& steps = owner->MinreCfg().Cfg();
+  try {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const auto& [name, parameters] = steps[i];
+      actions.push_back(ActionConfig::CreateAction(name, i < retired.size() ? std::move(retired[i]) : nullptr));
+      actions.back()->Init(*this, parameters);
+    }
+  } catch (...) {
+    actions.clear();
+    retired.clear();
+    throw;
   }
-  actions = std::move(built);
+  retired.clear();
 }
 
 void Miner::Run(bool visible) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Churn.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@ OREHOLD_TYPE(Node, void);
 
 Handle<Node> Node::Create(std::string name, Handle<Node> parent) {
   Node& node = (parent ? *parent : *Service<Scene>().live).AddDormantChild(std::move(name));
+  ++Service<Churn>().nodesMade;
   node.RefreshActive();
   return node;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Churn.h"
 #include "engine/resources/Documents.h"
 #include "engine/resources/TemplateReader.h"
 #include "engine/scene/RectTransform.h"
@@ -91,6 +92,7 @@ Node& Scene::CopyTree(const Node& original, Node& parent, CopyMap& copies) {
 Handle<Node> Scene::Copy(const Node& original, Handle<Node> parent) {
   CopyMap copies;
   Node& copy = CopyTree(original, *dormant, copies);
+  ++Service<Churn>().nodesMade;
   const HandleVisitor repoint = [&copies](AnyHandle& handle) {
     if (const auto found = copies.find(handle.Id()); found != copies.end()) handle = found->second;
   };
@@ -157,11 +159,21 @@ void Scene::RunDestruction() {
 
 void Scene::DestroyNow(Node& node) {
   node.SetActive(false);
-  for (const Handle<Component> component : node.GetComponentsInChildren<Component>(Include::Inactive)) {
+  // Listed above whatever is already on the scratch stack, as a hook may stack more of its own.
+  const std::size_t first = scratch.size();
+  node.FindBelow(
+      [this](Component& component) {
+        scratch.push_back(&component);
+        return false;
+      },
+      Include::Inactive);
+  for (std::size_t i = first, end = scratch.size(); i < end; ++i) {
+    const Handle<Component> component = scratch[i];
     const Node& home = component->GetNode();
     // An earlier hook may have moved it to safety.
     if (&home == &node || home.IsDescendantOf(node)) component->FinishLife();
   }
+  scratch.resize(first);
   node.Detach();
   ++structureVersion;
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/core/Churn.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -31,7 +32,9 @@ class Store : public Object {
 
  private:
   void WriteWhenDue() {
-    if (writeAt && Time::Real() >= *writeAt) Write();
+    if (!writeAt || Time::Real() < *writeAt) return;
+    ++Service<Churn>().savesWritten;
+    Write();
   }
 
   SaveFile file;

@@ -1,5 +1,6 @@
 #include "engine/widgets/GlyphAtlas.h"
 
+#include "engine/core/Churn.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Screen.h"
@@ -12,15 +13,19 @@ constexpr int kShelfStep = 8;
 // Both fonts are a little thin for their heavy outlines and bright grounds. In ems.
 constexpr float kWeight = 0.011f;
 
+}  // namespace
+
 /// Grows a shape by a round brush, drags it down by `drop`, and leaves a clear pixel all round for the filtering.
-Coverage Spread(const Coverage& shape, float radius, int drop) {
+/// Works in the atlas's own lists, which keep their storage from one glyph to the next.
+const Coverage& GlyphAtlas::Spread(const Coverage& shape, float radius, int drop) {
   const int reach = static_cast<int>(std::ceil(radius));
   const int margin = reach + 1;
-  Coverage grown{shape.size + IVec2(2 * margin, 2 * margin + drop), shape.corner + IVec2(-margin, margin)};
+  grown.size = shape.size + IVec2(2 * margin, 2 * margin + drop);
+  grown.corner = shape.corner + IVec2(-margin, margin);
 
   // A pixel lies half a pixel less its coverage from the edge, so the brush plus the coverage is the new coverage.
   const IVec2 brushSize(2 * reach + 1, 2 * reach + 1 + drop);
-  std::vector<std::int16_t> brush;
+  brush.clear();
   for (int y = -reach; y <= reach + drop; ++y) {
     for (int x = -reach; x <= reach; ++x) {
       const float distance = glm::length(Vec2(x, y - std::clamp(y, 0, drop)));
@@ -28,7 +33,7 @@ Coverage Spread(const Coverage& shape, float radius, int drop) {
     }
   }
 
-  std::vector<std::int16_t> sums(static_cast<std::size_t>(grown.size.x * grown.size.y));
+  sums.assign(static_cast<std::size_t>(grown.size.x) * static_cast<std::size_t>(grown.size.y), 0);
   for (int y = 0; y < shape.size.y; ++y) {
     for (int x = 0; x < shape.size.x; ++x) {
       const std::int16_t own = shape.At(x, y);
@@ -45,10 +50,12 @@ Coverage Spread(const Coverage& shape, float radius, int drop) {
       }
     }
   }
-  grown.values.reserve(sums.size());
+  grown.values.clear();
   for (const int sum : sums) grown.values.push_back(static_cast<std::uint8_t>(std::min(sum, 255)));
   return grown;
 }
+
+namespace {
 
 std::uint64_t KeyOf(char32_t codepoint, const GlyphStyle& style) {
   std::uint64_t key = codepoint;
@@ -65,6 +72,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& s
   const std::uint64_t key = KeyOf(codepoint, style);
   if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
   const Glyph added = Add(codepoint, style);
+  ++Service<Churn>().glyphsAdded;
   lastFrame = Time::Frame();
   return glyphs[key] = added;
 }
@@ -81,10 +89,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t codepoint, const GlyphStyle& style) {
   const Coverage shape = Service<FontLibrary>().Rasterise(style.font, codepoint, style.size);
   if (shape.values.empty()) return {};
   const auto em = static_cast<float>(style.size);
-  const Coverage grown = Spread(shape, kWeight * em + static_cast<float>(style.halfSpread) / 2, style.drop);
+  const Coverage& grown = Spread(shape, kWeight * em + static_cast<float>(style.halfSpread) / 2, style.drop);
 
-  std::vector<Pixel> pixels;
-  pixels.reserve(grown.values.size());
+  pixels.clear();
   for (const std::uint8_t value : grown.values) pixels.push_back({value, value, value, value});
   Shelf& shelf = ShelfFor(grown.size);
   const IVec2 place = shelf.next;

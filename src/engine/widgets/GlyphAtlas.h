@@ -41,6 +41,7 @@ class GlyphAtlas {
   };
 
   Glyph Add(char32_t codepoint, const GlyphStyle& style);
+  const Coverage& Spread(const Coverage& shape, float radius, int drop);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
 
@@ -50,6 +51,11 @@ class GlyphAtlas {
   std::size_t pagesInUse = 0;
   int usedHeight = 0;
   std::int64_t lastFrame = 0;
+  /// The working lists of Spread and Add.
+  std::vector<std::int16_t> brush;
+  std::vector<std::int16_t> sums;
+  Coverage grown;
+  std::vector<Pixel> pixels;
 };
 
 }  // namespace orehold

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Churn.h"
 #include "engine/core/Runtime.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screen.h"
@@ -58,6 +59,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
 void Text::SetText(std::string_view value) {
   if (text == value) return;
   text = value;
+  ++Service<Churn>().textsChanged;
   lettersStale = true;
 }
 

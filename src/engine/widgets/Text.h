@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,15 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
   /// Costs a comparison when it is the same text.
   void SetText(std::string_view value);
+  /// Formats on the stack and sets that, so that a ticking number costs the heap nothing while it fits the text's own
+  /// storage.
+  template <class... Args>
+  void SetFormatted(fmt::format_string<Args...> format, Args&&... args) {
+    std::array<char, kFormattedLength> formatted;
+    const auto written = fmt::format_to_n(formatted.data(), formatted.size(), format, args...);
+    if (written.size <= formatted.size()) return SetText(std::string_view(formatted.data(), written.size));
+    SetText(fmt::format(format, args...));
+  }
   /// What the player reads: the text without its tags.
   std::string PlainText() const { return TextLayout::Plain(text); }
 
@@ -51,6 +63,9 @@ class Text : public Graphic {
   bool fitWidth = false;
 
  private:
+  /// What SetFormatted writes without the heap.
+  static constexpr std::size_t kFormattedLength = 64;
+
   /// All that a layout depends on beside the text.
   struct Shape {
     Font font = Font::Title;

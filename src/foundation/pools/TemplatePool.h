@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Churn.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Node.h"
-
 namespace orehold {
 
 /// Copies of one template, handed out and taken back. T is Node or a component class.
@@ -33,10 +33,10 @@ class TemplatePool {
   Handle<T> Spawn() {
     Handle<T> item;
     while (!item) {
-      if (freePool.empty()) BuildGameObject();
-      item = freePool.front();
-      freePool.pop_front();
+      if (freeFirst == freePool.size()) BuildGameObject();
+      item = freePool[freeFirst++];
     }
+    DropTakenFree();
     if (spareEntries.empty()) {
       usedPool.insert(item);
     } else {
@@ -45,6 +45,7 @@ class TemplatePool {
       entry.value() = item;
       usedPool.insert(std::move(entry));
     }
+    ++Service<Churn>().copiesHandedOut;
     Spawned(item);
     return item;
   }
@@ -74,7 +75,9 @@ class TemplatePool {
     if (force) {
       for (const Handle<T> item : std::exchange(usedPool, {})) orehold::Destroy(NodeOf(item));
     }
-    for (const Handle<T> item : std::exchange(freePool, {})) orehold::Destroy(NodeOf(item));
+    for (std::size_t i = freeFirst; i < freePool.size(); ++i) orehold::Destroy(NodeOf(freePool[i]));
+    freePool.clear();
+    freeFirst = 0;
   }
 
   /// Destroys an item that is out, and ignores any other.
@@ -98,7 +101,17 @@ class TemplatePool {
     Builded(item);
   }
 
-  std::deque<Handle<T>> freePool;
+  /// Moves the free items down over those already handed out once they are half the list, so that the list keeps
+  /// its storage rather than growing at one end while it shrinks at the other.
+  void DropTakenFree() {
+    if (freeFirst * 2 < freePool.size()) return;
+    freePool.erase(freePool.begin(), freePool.begin() + static_cast<std::ptrdiff_t>(freeFirst));
+    freeFirst = 0;
+  }
+
+  /// The free items from `freeFirst` on, the one free for longest first.
+  std::vector<Handle<T>> freePool;
+  std::size_t freeFirst = 0;
   std::unordered_set<Handle<T>> usedPool;
   /// The entries of items given back, kept so that handing one out again allocates nothing.
   std::vector<typename std::unordered_set<Handle<T>>::node_type> spareEntries;

@@ -35,7 +35,7 @@ void TurnBuffShow::OnEnable() {
 void TurnBuffShow::Update() {
   if (Time::Now() <= lastTime) return;
   lastTime = std::floor(Time::Now()) + 1;
-  std::vector<int> wheelBuffs;
+  wheelBuffs.clear();
   for (const Item& item : items) wheelBuffs.push_back(item.buffID);
   // Of two wheel buffs the badge shows the first in the castle's list.
   const BaseBuff* running = CastleBuffs::FirstOf(wheelBuffs);

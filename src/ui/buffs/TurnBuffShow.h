@@ -32,6 +32,8 @@ class TurnBuffShow : public Component {
   Handle<Image> useBuffIcon;
   Handle<Text> buffTime;
   std::vector<Item> items;
+  /// The ids of the items, gathered each second into the same storage.
+  std::vector<int> wheelBuffs;
 
   float lastTime = 0;
   int buffID = 0;

@@ -208,7 +208,7 @@ void HUDPanel::RefreshExp() {
   int held = save.GetPlayerExp();
   const LevelConfig* cfg = GameDataHelp::Instance().GetPlayerLevelConfig(level);
   const int need = cfg ? cfg->exp : -1;
-  if (exp_text) exp_text->SetText(fmt::format("{} / {}", held, need));
+  if (exp_text) exp_text->SetFormatted("{} / {}", held, need);
   if (need == -1) {
     if (lvInfo) lvInfo->SetText("最大等级");
     if (exp) {
@@ -234,7 +234,7 @@ void HUDPanel::RefreshExp() {
     exp->SetValue(need > 0 ? static_cast<float>(held) / static_cast<float>(need) : 0);
     exp->GetNode().SetActive(true);
   }
-  if (lvInfo) lvInfo->SetText(fmt::format("角色等级:{}", level));
+  if (lvInfo) lvInfo->SetFormatted("角色等级:{}", level);
 }
 
 void HUDPanel::RefreshUpgradeButton() {
