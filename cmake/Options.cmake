@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(OREHOLD_SANITIZE "" CACHE STRING "What to pass to -fsanitize, if anything")
+option(OREHOLD_LIBFUZZER "Build the fuzz targets with clang's libFuzzer instead of our own driver" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -29,6 +30,15 @@ if(OREHOLD_SANITIZE)
   target_link_options(orehold_options INTERFACE -fsanitize=${OREHOLD_SANITIZE})
 else()
   target_compile_options(orehold_options INTERFACE -O2)
+endif()
+
+if(OREHOLD_LIBFUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "OREHOLD_LIBFUZZER needs clang (the libfuzzer preset picks clang++-14)")
+  endif()
+  # Every object reports its edges to the fuzzer; only the fuzz targets link its main.
+  target_compile_options(orehold_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(orehold_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

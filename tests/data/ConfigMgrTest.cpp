@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameConfig.h"
 #include "data/config/TableEncoding.h"
@@ -129,14 +131,28 @@ TEST(TableEncoding, ReadsBackWhatItWrites) {
 }
 
 TEST(TableEncoding, RefusesACountThatTheBytesCannotHold) {
+  const auto fault = [](auto read, const std::string& bytes) {
+    int index = 0;
+    try {
+      read(bytes, index);
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing");
+  };
   for (const int count : {-1, 9, 1 << 30, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(count);
     std::string bytes;
     WriteIntU(bytes, count);
     bytes += "12345678";
-    int index = 0;
-    EXPECT_THROW(ReadStringU(bytes, index = 0), std::out_of_range) << count;
-    EXPECT_THROW(ReadIntArrayU(bytes, index = 0), std::out_of_range) << count;
-    EXPECT_THROW(ReadStringArrayU(bytes, index = 0), std::out_of_range) << count;
+    // A negative one is named for what it is, not taken for a size to read.
+    const std::string text =
+        count < 0 ? fmt::format("a text at byte 0 of a table of 12 has the length {}", count) : "cannot read";
+    const std::string list =
+        count < 0 ? fmt::format("a list at byte 0 of a table of 12 has the count {}", count) : "cannot read";
+    EXPECT_THAT(fault(ReadStringU, bytes), HasSubstr(text));
+    EXPECT_THAT(fault(ReadIntArrayU, bytes), HasSubstr(list));
+    EXPECT_THAT(fault(ReadStringArrayU, bytes), HasSubstr(list));
   }
 }
 

@@ -13,9 +13,8 @@
 #include "data/save/PlayerData.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/Fuzz.h"
-#include "playtest/Harness.h"
+#include "fuzz/World.h"
 #include "support/Errors.h"
-#include "support/Folders.h"
 
 using namespace orehold;
 using namespace orehold::fuzz;
@@ -23,14 +22,7 @@ using namespace orehold::fuzz;
 namespace {
 
 struct Castle {
-  Castle()
-      : game([this] {
-          HarnessOptions options;
-          options.dataFolder = folder.Path();
-          options.contentFolder = BuildFolder() + "/content";
-          options.ads = AdOutcome::None;
-          return options;
-        }()) {
+  Castle() : game(GameOptions(folder)) {
     game.Wait(6);
     castle = Service<Scene>().FindComponent<Battlefield>();
     Expect(static_cast<bool>(castle), "the castle stands");

@@ -26,10 +26,6 @@ std::vector<std::uint8_t> Written(const SerializedData& message) {
   return stream.Bytes();
 }
 
-}  // namespace
-
-namespace {
-
 /// The framework log, which tells of each entry read, needs a running engine.
 std::unique_ptr<World> world;
 

@@ -11,9 +11,8 @@
 #include "data/save/SaveCheck.h"
 #include "foundation/panels/UIManager.h"
 #include "fuzz/Fuzz.h"
-#include "playtest/Harness.h"
+#include "fuzz/World.h"
 #include "support/Errors.h"
-#include "support/Folders.h"
 
 using namespace orehold;
 using namespace orehold::fuzz;
@@ -23,14 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Game {
-  Game()
-      : game([this] {
-          HarnessOptions options;
-          options.dataFolder = folder.Path();
-          options.contentFolder = BuildFolder() + "/content";
-          options.ads = AdOutcome::None;
-          return options;
-        }()) {}
+  Game() : game(GameOptions(folder)) {}
 
   /// Starts the game anew from this save alone.
   void StartFrom(std::string_view save) {

@@ -12,4 +12,12 @@ World::World() {
 
 std::vector<std::string> World::TakeErrors() { return ErrorsIn(host.TakeLog()); }
 
+HarnessOptions GameOptions(const TemporaryFolder& dataFolder) {
+  HarnessOptions options;
+  options.dataFolder = dataFolder.Path();
+  options.contentFolder = BuildFolder() + "/content";
+  options.ads = AdOutcome::None;
+  return options;
+}
+
 }  // namespace orehold::fuzz

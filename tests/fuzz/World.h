@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
+#include "playtest/Harness.h"
 #include "support/Folders.h"
 
 namespace orehold::fuzz {
@@ -22,5 +23,8 @@ class World {
   HeadlessHost host;
   std::optional<Runtime> runtime;
 };
+
+/// For targets that play the whole game: its packed content, this data folder, and videos that never show.
+HarnessOptions GameOptions(const TemporaryFolder& dataFolder);
 
 }  // namespace orehold::fuzz

@@ -21,6 +21,17 @@ void Require(std::string_view data, int index, std::int64_t size) {
   }
 }
 
+/// A text's length or a list's count, as the table gives it; damage can make it negative, which no read can take.
+int ReadSize(std::string_view data, int& index, std::string_view what, std::string_view size) {
+  const int at = index;
+  const int value = ReadIntU(data, index);
+  if (value < 0) {
+    throw std::out_of_range(
+        fmt::format("{} at byte {} of a table of {} has the {} {}", what, at, data.size(), size, value));
+  }
+  return value;
+}
+
 std::string_view Take(std::string_view data, int& index, int size) {
   Require(data, index, size);
   index += size;
@@ -43,7 +54,7 @@ void WriteNumber(std::string& bytes, T value) {
 template <class T>
 std::vector<T> ReadArray(std::string_view data, int& index, T (*read)(std::string_view, int&),
                          std::int64_t leastItemSize = sizeof(T)) {
-  const int count = ReadIntU(data, index);
+  const int count = ReadSize(data, index, "a list", "count");
   Require(data, index, count * leastItemSize);
   std::vector<T> values;
   values.reserve(count);
@@ -66,7 +77,7 @@ double ReadDoubleU(std::string_view data, int& index) { return ReadNumber<double
 bool ReadBoolU(std::string_view data, int& index) { return ReadNumber<char>(data, index) != 0; }
 
 std::string ReadStringU(std::string_view data, int& index) {
-  const int size = ReadIntU(data, index);
+  const int size = ReadSize(data, index, "a text", "length");
   return Utf8::Mend(Take(data, index, size));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "data/config/GameDataHelp.h"
 #include "data/save/GoldAmount.h"
@@ -46,7 +47,9 @@ class SaveChecker : SaveKeys {
       ExpectWithin(key, 1, kNoLimit);
     ExpectWithin(key_sign_num, 0, kNoLimit);
     for (const auto& key : {key_daily_task, key_achievement_task}) {
-      for (const TaskData& task : List(key)) ExpectWithin(key.name, "count of claims", task.completeNum, 0, kNoLimit);
+      for (const TaskData& task : List(key)) {
+        ExpectWithin(key.name, "the count of claims", task.completeNum, 0, kNoLimit);
+      }
     }
   }
 
@@ -66,23 +69,29 @@ class SaveChecker : SaveKeys {
     const std::span<const HeroData> roster = List(key_hero_list);
     for (int id = 1; id <= tables.GetHeroLength() && id <= std::ssize(roster); ++id) {
       const HeroData& hero = roster[id - 1];
-      ExpectWithin(key_hero_list.name, "id", hero.hero_id, id, id);
-      ExpectWithin(key_hero_list.name, "level", hero.hero_level, 1, tables.GetHeroMaxLevel(id));
+      // Each hero has its own place, so a refusal names the place and not only what is found there.
+      if (hero.hero_id != id) {
+        Refuse(key_hero_list.name, fmt::format("holds hero {} in place {}, which is hero {}'s", hero.hero_id, id, id));
+      }
+      ExpectWithin(key_hero_list.name, fmt::format("hero {} at level", id), hero.hero_level, 1,
+                   tables.GetHeroMaxLevel(id));
       // A locked hero's stars are taken from the tables again at each start.
-      if (hero.is_unlock) ExpectWithin(key_hero_list.name, "star", hero.star, 1, HeroData::kMaxStar);
+      if (hero.is_unlock) {
+        ExpectWithin(key_hero_list.name, fmt::format("hero {} at star", id), hero.star, 1, HeroData::kMaxStar);
+      }
     }
 
     const std::span<const int> placed = List(key_hero_use_list);
     if (save.Has(key_hero_use_list.name) && placed.size() != PlayerData::kCastlePositions) {
       Refuse(key_hero_use_list.name, "does not have one entry for each castle position");
     }
-    for (const int id : placed) ExpectWithin(key_hero_use_list.name, "hero", id, 0, tables.GetHeroLength());
+    for (const int id : placed) ExpectWithin(key_hero_use_list.name, "the hero", id, 0, tables.GetHeroLength());
   }
 
   void CheckRebornBuffs(const GameDataHelp& tables) const {
     const Rows<RebornConfig>& buffs = tables.GameConfig().rebornConfig;
     const std::span<const int> owned = List(reborn_buff_id);
-    for (const int id : owned) ExpectWithin(reborn_buff_id.name, "buff", id, 1, buffs.size());
+    for (const int id : owned) ExpectWithin(reborn_buff_id.name, "the buff", id, 1, buffs.size());
     for (int id = 1; id <= buffs.size(); ++id) {
       const int lowest = std::ranges::count(owned, id) > 0 ? 1 : 0;
       ExpectWithin(key_reborn_level[id], lowest, static_cast<int>(buffs.Row(id).attribute.size()));
@@ -94,13 +103,13 @@ class SaveChecker : SaveKeys {
     throw UnusableSave(fmt::format("\"{}\" {}", name.ToString(), reason));
   }
 
-  static void ExpectWithin(const KeyName& name, const char* what, int value, int least, int most) {
-    if (value < least) Refuse(name, fmt::format("has the {} {}, and the least is {}", what, value, least));
-    if (value > most) Refuse(name, fmt::format("has the {} {}, and the most is {}", what, value, most));
+  static void ExpectWithin(const KeyName& name, std::string_view what, int value, int least, int most) {
+    if (value < least) Refuse(name, fmt::format("has {} {}, and the least is {}", what, value, least));
+    if (value > most) Refuse(name, fmt::format("has {} {}, and the most is {}", what, value, most));
   }
 
   void ExpectWithin(const IntKey& key, int least, int most) const {
-    ExpectWithin(key.name, "value", save.Get(key), least, most);
+    ExpectWithin(key.name, "the value", save.Get(key), least, most);
   }
 
   template <class T>

@@ -248,6 +248,22 @@ TEST_F(SaveStore, ASaveThatTheGameCannotStartFromGivesWayToTheOneBefore) {
   }
 }
 
+TEST_F(SaveStore, ARefusedRosterSaysWhichHeroIsAtFault) {
+  const int top = GameDataHelp::Instance().GetHeroMaxLevel(2);
+  const std::pair<std::string, std::string> cases[] = {
+      {Hero(true, 2, 1, 1), "holds hero 2 in place 1, which is hero 1's"},
+      {Hero(true, 1, 1, 1) + ", " + Hero(false, 7, 1, 1), "holds hero 7 in place 2, which is hero 2's"},
+      {Hero(true, 1, 1, 1) + ", " + Hero(true, 2, top + 1, 1),
+       fmt::format("has hero 2 at level {}, and the most is {}", top + 1, top)},
+      {Hero(true, 1, 1, 6), "has hero 1 at star 6, and the most is 5"},
+  };
+  for (const auto& [heroes, fault] : cases) {
+    SCOPED_TRACE(heroes);
+    OpenWith(Entry("key_hero_list", "HeroData[]", "[" + heroes + "]"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"key_hero_list\" " + fault + ".")));
+  }
+}
+
 TEST_F(SaveStore, ProgressPastTheEndsOfTheTablesIsAllowed) {
   const GameDataHelp& tables = GameDataHelp::Instance();
   std::string heroes = Hero(true, 1, tables.GetHeroMaxLevel(1), 5);
