@@ -7,8 +7,6 @@ namespace {
 
 using Point = DrawList::Point;
 
-constexpr int kGridColumns = 64;
-constexpr int kGridRows = std::tuple_size_v<decltype(DrawList::Batch::covered)>;
 constexpr int kMostEmissionLayers = 3;
 
 std::uint8_t ToByte(float value) {
@@ -90,7 +88,7 @@ void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const R
   if (passes.empty() || clear || passes.back().target != target) passes.push_back({target, fromTop, clear, batchCount});
   if (!target) screenSize = targetSize;
   clips.assign(1, fromTop);
-  cellsPerPixel = Vec2(kGridColumns, kGridRows) / size;
+  cellsPerPixel = Vec2(Batch::kGridColumns, Batch::kGridRows) / size;
   view = Compose({0, size.y, 0}, Quat(), {1, -1, 1}) * worldToPixels;
   look = {};
   SetTransform(Mat4());
@@ -196,15 +194,37 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
 }
 
 DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max) {
-  const IVec2 lastCell(kGridColumns - 1, kGridRows - 1);
-  const IVec2 from = glm::min(IVec2(min * cellsPerPixel), lastCell),
-              to = glm::min(IVec2(max * cellsPerPixel), lastCell);
-  const std::uint64_t columns = (~std::uint64_t{0} << from.x) & (~std::uint64_t{0} >> (lastCell.x - to.x));
-  const auto rowsOf = [&](Batch& batch) {
-    return std::span(batch.covered.data() + from.y, batch.covered.data() + to.y + 1);
+  // Boxes that only touch share no pixel, so a box claims the cells that its inside reaches.
+  const IVec2 lastCell(Batch::kGridColumns - 1, Batch::kGridRows - 1);
+  const IVec2 from = glm::clamp(IVec2(glm::floor(min * cellsPerPixel)), IVec2(0), lastCell),
+              to = glm::clamp(IVec2(glm::ceil(max * cellsPerPixel)) - 1, from, lastCell);
+  // The bits of each word of a row that the columns from `from.x` to `to.x` take.
+  std::array<std::uint64_t, Batch::kWordsPerRow> columns{};
+  for (int word = 0; word < Batch::kWordsPerRow; ++word) {
+    const int low = std::max(from.x - word * 64, 0), high = std::min(to.x - word * 64, 63);
+    if (low <= high) columns[word] = (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
+  }
+  const auto overlaps = [&](const Batch& batch) {
+    if (from.x > batch.coveredTo.x || to.x < batch.coveredFrom.x || from.y > batch.coveredTo.y ||
+        to.y < batch.coveredFrom.y) {
+      return false;
+    }
+    const int first = std::max(from.y, batch.coveredFrom.y), last = std::min(to.y, batch.coveredTo.y);
+    for (int row = first; row <= last; ++row) {
+      const std::uint64_t* words = batch.covered.data() + row * Batch::kWordsPerRow;
+      for (int word = 0; word < Batch::kWordsPerRow; ++word) {
+        if ((words[word] & columns[word]) != 0) return true;
+      }
+    }
+    return false;
   };
   const auto claim = [&](Batch& batch) -> Batch& {
-    for (std::uint64_t& row : rowsOf(batch)) row |= columns;
+    for (int row = from.y; row <= to.y; ++row) {
+      std::uint64_t* words = batch.covered.data() + row * Batch::kWordsPerRow;
+      for (int word = 0; word < Batch::kWordsPerRow; ++word) words[word] |= columns[word];
+    }
+    batch.coveredFrom = glm::min(batch.coveredFrom, from);
+    batch.coveredTo = glm::max(batch.coveredTo, to);
     return batch;
   };
 
@@ -214,7 +234,7 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max)
     const bool fits =
         plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
     if (fits) return claim(batch);
-    if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; })) break;
+    if (overlaps(batch)) break;
   }
 
   // Plain colour takes the latest page, on the bet that more of that page follows.
@@ -228,7 +248,13 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max)
   batch.grey = look.grey && !plain;
   batch.points.clear();
   batch.indices.clear();
-  batch.covered.fill(0);
+  // Only the rows that were used can hold bits.
+  if (batch.coveredFrom.y <= batch.coveredTo.y) {
+    std::fill(batch.covered.begin() + batch.coveredFrom.y * Batch::kWordsPerRow,
+              batch.covered.begin() + (batch.coveredTo.y + 1) * Batch::kWordsPerRow, 0);
+  }
+  batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
+  batch.coveredTo = IVec2(-1);
   return claim(batch);
 }
 

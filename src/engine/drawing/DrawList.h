@@ -52,8 +52,11 @@ class DrawList {
     bool grey = false;
     std::vector<Point> points;
     std::vector<int> indices;
-    /// The cells of a coarse grid over the target that it touches: a row of bits for each row of cells.
-    std::array<std::uint64_t, 128> covered{};
+    static constexpr int kGridColumns = 128, kGridRows = 256, kWordsPerRow = kGridColumns / 64;
+    /// The cells of a grid over the target that it touches: for each row of cells, a row of bits.
+    std::array<std::uint64_t, kGridRows * kWordsPerRow> covered{};
+    /// The corners of the box of cells that it touches, which a cell outside cannot share.
+    IVec2 coveredFrom{kGridColumns, kGridRows}, coveredTo{-1, -1};
   };
 
   /// A run of batches on one target, which is the screen when absent.
