@@ -2,6 +2,8 @@
 
 #include "engine/drawing/DrawList.h"
 
+#include <bit>
+
 namespace orehold {
 namespace {
 
@@ -10,7 +12,8 @@ using Point = DrawList::Point;
 constexpr int kMostEmissionLayers = 3;
 
 std::uint8_t ToByte(float value) {
-  return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+  // Written so that it has no branch; below zero and not a number give 0.
+  return static_cast<std::uint8_t>(std::min(std::max(0.0f, value), 1.0f) * 255 + 0.5f);
 }
 
 Point Between(const Point& from, const Point& to, float t) {
@@ -43,29 +46,31 @@ struct Outline {
   std::size_t count = 0;
 };
 
-/// Returns the points as they lie in the batch.
-std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon) {
-  const int first = static_cast<int>(batch.points.size());
-  for (const Point& point : polygon) batch.points.push_back(point);
-  for (int i = 2; i < std::ssize(polygon); ++i) {
-    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+/// Returns the points as they lie in the batch. Plain colour takes its texture coordinates from `plainUv` where that is
+/// given.
+std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon, const Vec2* plainUv) {
+  const std::size_t first = batch.points.size(), count = polygon.size();
+  batch.points.insert(batch.points.end(), polygon.begin(), polygon.end());
+  const std::span<Point> added(batch.points.data() + first, count);
+  // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
+  for (Point& point : added) {
+    point.uv = plainUv ? *plainUv
+                       : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f));
   }
-  return std::span(batch.points).last(polygon.size());
+  for (int i = 2, start = static_cast<int>(first); i < static_cast<int>(count); ++i) {
+    batch.indices.push_back(start);
+    batch.indices.push_back(start + i - 1);
+    batch.indices.push_back(start + i);
+  }
+  return added;
 }
 
 void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, Vec3 emission) {
-  const auto append = [&] {
-    const std::span<Point> added = AppendFan(batch, polygon);
-    // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
-    for (Point& point : added) {
-      point.uv = plain && batch.texture ? *batch.texture->whiteUv : glm::clamp(point.uv, 0.0f, 1.0f);
-    }
-    return added;
-  };
-  append();
+  const Vec2* plainUv = plain && batch.texture ? &batch.texture->whiteUv.value() : nullptr;
+  AppendFan(batch, polygon, plainUv);
   for (int i = 0; i < kMostEmissionLayers && std::max({emission.r, emission.g, emission.b}) > 0; ++i, emission -= 1) {
     const Vec3 share = glm::clamp(emission, 0.0f, 1.0f) / 255.0f;
-    for (Point& point : append()) {
+    for (Point& point : AppendFan(batch, polygon, plainUv)) {
       const Vec3 light = Vec3(point.color.r, point.color.g, point.color.b) * share;
       point.color = {ToByte(light.r), ToByte(light.g), ToByte(light.b), 0};
     }
@@ -171,17 +176,18 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   Vec2 min = polygon[0].position, max = min, sum;
   bool shows = false;
   for (const Point& point : polygon) {
-    min = glm::min(min, point.position);
-    max = glm::max(max, point.position);
+    min = {std::min(min.x, point.position.x), std::min(min.y, point.position.y)};
+    max = {std::max(max.x, point.position.x), std::max(max.y, point.position.y)};
     sum += point.position;
-    shows |= point.color != Pixel();
+    shows |= std::bit_cast<std::uint32_t>(point.color) != 0;
   }
   const Rect& clip = clips.back();
   const Vec2 shownMin = glm::max(min, clip.Min()), shownMax = glm::min(max, clip.Max());
   if (!shows || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x || shownMin.y >= shownMax.y) return;
 
-  Batch& batch = BatchFor(texture, shownMin, shownMax);
-  if (shownMin == min && shownMax == max) return Append(batch, polygon, !texture, look.emission);
+  const bool plain = !texture;
+  Batch& batch = BatchFor(texture, plain, shownMin, shownMax);
+  if (shownMin == min && shownMax == max) return Append(batch, polygon, plain, look.emission);
 
   Outline outline;
   outline.count = polygon.size();
@@ -190,46 +196,54 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
     outline.Cut(axis, clip.Min()[axis], 1);
     outline.Cut(axis, clip.Max()[axis], -1);
   }
-  Append(batch, outline.Points(), !texture, look.emission);
+  Append(batch, outline.Points(), plain, look.emission);
 }
 
-DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max) {
-  // Boxes that only touch share no pixel, so a box claims the cells that its inside reaches.
-  const IVec2 lastCell(Batch::kGridColumns - 1, Batch::kGridRows - 1);
-  const IVec2 from = glm::clamp(IVec2(glm::floor(min * cellsPerPixel)), IVec2(0), lastCell),
-              to = glm::clamp(IVec2(glm::ceil(max * cellsPerPixel)) - 1, from, lastCell);
-  // The bits of each word of a row that the columns from `from.x` to `to.x` take.
-  std::array<std::uint64_t, Batch::kWordsPerRow> columns{};
-  for (int word = 0; word < Batch::kWordsPerRow; ++word) {
-    const int low = std::max(from.x - word * 64, 0), high = std::min(to.x - word * 64, 63);
-    if (low <= high) columns[word] = (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
-  }
+DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+  static_assert(Batch::kWordsPerRow == 2);
+  // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
+  // box claims the cells that its inside reaches.
+  const auto firstCell = [](float at, float cellsPerPixel, int last) {
+    return std::min(static_cast<int>(at * cellsPerPixel), last);
+  };
+  const auto lastCell = [](float at, float cellsPerPixel, int first, int last) {
+    const float scaled = at * cellsPerPixel;
+    const int cell = static_cast<int>(scaled);
+    return std::clamp(static_cast<float>(cell) == scaled ? cell - 1 : cell, first, last);
+  };
+  const int fromX = firstCell(min.x, cellsPerPixel.x, Batch::kGridColumns - 1),
+            fromY = firstCell(min.y, cellsPerPixel.y, Batch::kGridRows - 1),
+            toX = lastCell(max.x, cellsPerPixel.x, fromX, Batch::kGridColumns - 1),
+            toY = lastCell(max.y, cellsPerPixel.y, fromY, Batch::kGridRows - 1);
+  // The bits from `low` to `high` of a word, none when `low` is past `high`.
+  const auto bits = [](int low, int high) {
+    return low > high ? 0 : (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
+  };
+  const std::uint64_t left = bits(fromX, std::min(toX, 63)), right = bits(std::max(fromX, 64) - 64, toX - 64);
+
   const auto overlaps = [&](const Batch& batch) {
-    if (from.x > batch.coveredTo.x || to.x < batch.coveredFrom.x || from.y > batch.coveredTo.y ||
-        to.y < batch.coveredFrom.y) {
+    if (fromX > batch.coveredTo.x || toX < batch.coveredFrom.x || fromY > batch.coveredTo.y ||
+        toY < batch.coveredFrom.y) {
       return false;
     }
-    const int first = std::max(from.y, batch.coveredFrom.y), last = std::min(to.y, batch.coveredTo.y);
-    for (int row = first; row <= last; ++row) {
-      const std::uint64_t* words = batch.covered.data() + row * Batch::kWordsPerRow;
-      for (int word = 0; word < Batch::kWordsPerRow; ++word) {
-        if ((words[word] & columns[word]) != 0) return true;
-      }
+    const std::uint64_t* words = batch.covered.data();
+    for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
+      if (((words[2 * row] & left) | (words[2 * row + 1] & right)) != 0) return true;
     }
     return false;
   };
   const auto claim = [&](Batch& batch) -> Batch& {
-    for (int row = from.y; row <= to.y; ++row) {
-      std::uint64_t* words = batch.covered.data() + row * Batch::kWordsPerRow;
-      for (int word = 0; word < Batch::kWordsPerRow; ++word) words[word] |= columns[word];
+    std::uint64_t* words = batch.covered.data();
+    for (int row = fromY; row <= toY; ++row) {
+      words[2 * row] |= left;
+      words[2 * row + 1] |= right;
     }
-    batch.coveredFrom = glm::min(batch.coveredFrom, from);
-    batch.coveredTo = glm::max(batch.coveredTo, to);
+    batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
+    batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
     return batch;
   };
 
-  const bool plain = !texture;
-  for (std::size_t i = batchCount; i-- > passes.back().firstBatch;) {
+  for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
     Batch& batch = batches[i];
     const bool fits =
         plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;

@@ -127,7 +127,8 @@ class DrawList {
   Pixel Shade(Color color) const;
   /// Adds a triangle or a convex quad whose points are placed and shaded already.
   void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
-  Batch& BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max);
+  /// `plain` tells whether `texture` is absent.
+  Batch& BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
 
   std::vector<Pass> passes;
   /// Those past `batchCount` are kept for their storage.
