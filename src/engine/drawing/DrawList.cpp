@@ -12,8 +12,7 @@ using Point = DrawList::Point;
 constexpr int kMostEmissionLayers = 3;
 
 std::uint8_t ToByte(float value) {
-  // Written so that it has no branch; below zero and not a number give 0.
-  return static_cast<std::uint8_t>(std::min(std::max(0.0f, value), 1.0f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
 }
 
 Point Between(const Point& from, const Point& to, float t) {
@@ -200,7 +199,6 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
 }
 
 DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
-  static_assert(Batch::kWordsPerRow == 2);
   // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
   // box claims the cells that its inside reaches.
   const auto firstCell = [](float at, float cellsPerPixel, int last) {
@@ -226,17 +224,17 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
         toY < batch.coveredFrom.y) {
       return false;
     }
-    const std::uint64_t* words = batch.covered.data();
     for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
-      if (((words[2 * row] & left) | (words[2 * row + 1] & right)) != 0) return true;
+      const auto& [leftWord, rightWord] = batch.covered[static_cast<std::size_t>(row)];
+      if (((leftWord & left) | (rightWord & right)) != 0) return true;
     }
     return false;
   };
   const auto claim = [&](Batch& batch) -> Batch& {
-    std::uint64_t* words = batch.covered.data();
     for (int row = fromY; row <= toY; ++row) {
-      words[2 * row] |= left;
-      words[2 * row + 1] |= right;
+      auto& [leftWord, rightWord] = batch.covered[static_cast<std::size_t>(row)];
+      leftWord |= left;
+      rightWord |= right;
     }
     batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
     batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
@@ -264,8 +262,7 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
   batch.indices.clear();
   // Only the rows that were used can hold bits.
   if (batch.coveredFrom.y <= batch.coveredTo.y) {
-    std::fill(batch.covered.begin() + batch.coveredFrom.y * Batch::kWordsPerRow,
-              batch.covered.begin() + (batch.coveredTo.y + 1) * Batch::kWordsPerRow, 0);
+    std::fill(batch.covered.begin() + batch.coveredFrom.y, batch.covered.begin() + batch.coveredTo.y + 1, Batch::Row{});
   }
   batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
   batch.coveredTo = IVec2(-1);

@@ -52,9 +52,11 @@ class DrawList {
     bool grey = false;
     std::vector<Point> points;
     std::vector<int> indices;
-    static constexpr int kGridColumns = 128, kGridRows = 256, kWordsPerRow = kGridColumns / 64;
-    /// The cells of a grid over the target that it touches: for each row of cells, a row of bits.
-    std::array<std::uint64_t, kGridRows * kWordsPerRow> covered{};
+    static constexpr int kGridColumns = 128, kGridRows = 256;
+    /// A bit for each cell of a row: the left half of the columns, then the right.
+    using Row = std::array<std::uint64_t, 2>;
+    /// The cells of a grid over the target that it touches.
+    std::array<Row, kGridRows> covered{};
     /// The corners of the box of cells that it touches, which a cell outside cannot share.
     IVec2 coveredFrom{kGridColumns, kGridRows}, coveredTo{-1, -1};
   };
