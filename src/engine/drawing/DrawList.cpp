@@ -224,17 +224,18 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
         toY < batch.coveredFrom.y) {
       return false;
     }
+    // The rows are within the grid, so they are reached without a check of each.
+    const Batch::Row* rows = batch.covered.data();
     for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
-      const auto& [leftWord, rightWord] = batch.covered[static_cast<std::size_t>(row)];
-      if (((leftWord & left) | (rightWord & right)) != 0) return true;
+      if (((rows[row][0] & left) | (rows[row][1] & right)) != 0) return true;
     }
     return false;
   };
   const auto claim = [&](Batch& batch) -> Batch& {
+    Batch::Row* rows = batch.covered.data();
     for (int row = fromY; row <= toY; ++row) {
-      auto& [leftWord, rightWord] = batch.covered[static_cast<std::size_t>(row)];
-      leftWord |= left;
-      rightWord |= right;
+      rows[row][0] |= left;
+      rows[row][1] |= right;
     }
     batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
     batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
