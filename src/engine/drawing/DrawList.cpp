@@ -136,10 +136,18 @@ void DrawList::PopClip() {
 bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps(clips.back()); }
 
 Pixel DrawList::Shade(Color color) const {
+  // The letters of a text and the parts of a figure mostly share their colour and look.
+  if (color == lastShade.color && look.tint == lastShade.tint && look.grey == lastShade.grey &&
+      look.additive == lastShade.additive) {
+    return lastShade.shade;
+  }
+  lastShade = {color, look.tint, look.grey, look.additive};
   if (look.grey) color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
   color = color * look.tint;
   const float alpha = Clamp01(color.a);
-  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(look.additive ? 0 : alpha)};
+  lastShade.shade = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                     ToByte(look.additive ? 0 : alpha)};
+  return lastShade.shade;
 }
 
 void DrawList::AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices) {

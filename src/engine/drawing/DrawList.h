@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/mat3x2.hpp>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -141,6 +142,12 @@ class DrawList {
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
   Vec2 cellsPerPixel;
   IVec2 screenSize;
+  /// The colour and look that were shaded last, and their shade. A colour that is not a number matches nothing.
+  mutable struct {
+    Color color{std::numeric_limits<float>::quiet_NaN()}, tint;
+    bool grey = false, additive = false;
+    Pixel shade;
+  } lastShade;
 };
 
 }  // namespace orehold
