@@ -48,20 +48,23 @@ struct Outline {
 /// Returns the points as they lie in the batch. Plain colour takes its texture coordinates from `plainUv` where that is
 /// given.
 std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon, const Vec2* plainUv) {
-  const std::size_t first = batch.points.size(), count = polygon.size();
-  batch.points.insert(batch.points.end(), polygon.begin(), polygon.end());
-  const std::span<Point> added(batch.points.data() + first, count);
-  // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
-  for (Point& point : added) {
-    point.uv = plainUv ? *plainUv
-                       : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f));
+  const std::size_t count = polygon.size();
+  const int first = static_cast<int>(batch.points.size());
+  Point* added = batch.points.Grow(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point& point = polygon[i];
+    // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
+    added[i] = {point.position, point.color,
+                plainUv ? *plainUv
+                        : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f))};
   }
-  for (int i = 2, start = static_cast<int>(first); i < static_cast<int>(count); ++i) {
-    batch.indices.push_back(start);
-    batch.indices.push_back(start + i - 1);
-    batch.indices.push_back(start + i);
+  int* corner = batch.indices.Grow(count > 2 ? 3 * (count - 2) : 0);
+  for (int i = 2; i < static_cast<int>(count); ++i) {
+    *corner++ = first;
+    *corner++ = first + i - 1;
+    *corner++ = first + i;
   }
-  return added;
+  return {added, count};
 }
 
 void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, Vec3 emission) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <glm/mat3x2.hpp>
 #include <limits>
@@ -47,12 +48,34 @@ class DrawList {
     Vec2 uv;
   };
 
+  /// A list that keeps its storage when it is cleared, and is then written over in place.
+  template <class T>
+  class Buffer {
+   public:
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const T* data() const { return store.data(); }
+    const T& operator[](std::size_t i) const { return store.at(i); }
+    void clear() { count = 0; }
+    /// Room for `added` more at the end, which the caller fills.
+    T* Grow(std::size_t added) {
+      if (count + added > store.size()) store.resize(std::max(count + added, 2 * store.size()));
+      T* room = store.data() + count;
+      count += added;
+      return room;
+    }
+
+   private:
+    std::vector<T> store;
+    std::size_t count = 0;
+  };
+
   /// One draw call. With no texture it is plain colour.
   struct Batch {
     Handle<Texture> texture;
     bool grey = false;
-    std::vector<Point> points;
-    std::vector<int> indices;
+    Buffer<Point> points;
+    Buffer<int> indices;
     static constexpr int kGridColumns = 128, kGridRows = 256;
     /// A bit for each cell of a row: the left half of the columns, then the right.
     using Row = std::array<std::uint64_t, 2>;
