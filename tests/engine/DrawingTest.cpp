@@ -248,6 +248,19 @@ TEST_F(Drawing, BatchesMergeAcrossTexturesOnlyWhereNothingOverlaps) {
   EXPECT_EQ(At(25, 5), kWhite);
 }
 
+TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
+  const Handle<Sprite> page = Resources::Load<Sprite>("Kit/white"), label = TwoTone();
+  // A panel, a label above it, and a second panel `gap` pixels above the label.
+  for (const auto& [gap, calls] : {std::pair{1.0f, 2}, {-0.5f, 3}}) {
+    Shoot([&](DrawList& list) {
+      list.AddSprite(*page, Rect{10, 0, 80, 10}, {});
+      list.AddSprite(*label, Rect{20, 10.7f, 40, 10}, {});
+      list.AddSprite(*page, Rect{10, 20.7f + gap, 80, 10}, {});
+    });
+    EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), calls) << gap;
+  }
+}
+
 // The pages of a new screen are read side by side as it is first drawn, each once though it shows in two looks.
 TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsReported) {
   const TemporaryFolder folder;

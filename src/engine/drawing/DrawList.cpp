@@ -2,13 +2,13 @@
 
 #include "engine/drawing/DrawList.h"
 
+#include <bit>
+
 namespace orehold {
 namespace {
 
 using Point = DrawList::Point;
 
-constexpr int kGridColumns = 64;
-constexpr int kGridRows = std::tuple_size_v<decltype(DrawList::Batch::covered)>;
 constexpr int kMostEmissionLayers = 3;
 
 std::uint8_t ToByte(float value) {
@@ -45,29 +45,34 @@ struct Outline {
   std::size_t count = 0;
 };
 
-/// Returns the points as they lie in the batch.
-std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon) {
+/// Returns the points as they lie in the batch. Plain colour takes its texture coordinates from `plainUv` where that is
+/// given.
+std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon, const Vec2* plainUv) {
+  const std::size_t count = polygon.size();
   const int first = static_cast<int>(batch.points.size());
-  for (const Point& point : polygon) batch.points.push_back(point);
-  for (int i = 2; i < std::ssize(polygon); ++i) {
-    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+  Point* added = batch.points.Grow(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point& point = polygon[i];
+    // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
+    added[i] = {point.position, point.color,
+                plainUv ? *plainUv
+                        : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f))};
   }
-  return std::span(batch.points).last(polygon.size());
+  int* corner = batch.indices.Grow(count > 2 ? 3 * (count - 2) : 0);
+  for (int i = 2; i < static_cast<int>(count); ++i) {
+    *corner++ = first;
+    *corner++ = first + i - 1;
+    *corner++ = first + i;
+  }
+  return {added, count};
 }
 
 void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, Vec3 emission) {
-  const auto append = [&] {
-    const std::span<Point> added = AppendFan(batch, polygon);
-    // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
-    for (Point& point : added) {
-      point.uv = plain && batch.texture ? *batch.texture->whiteUv : glm::clamp(point.uv, 0.0f, 1.0f);
-    }
-    return added;
-  };
-  append();
+  const Vec2* plainUv = plain && batch.texture ? &batch.texture->whiteUv.value() : nullptr;
+  AppendFan(batch, polygon, plainUv);
   for (int i = 0; i < kMostEmissionLayers && std::max({emission.r, emission.g, emission.b}) > 0; ++i, emission -= 1) {
     const Vec3 share = glm::clamp(emission, 0.0f, 1.0f) / 255.0f;
-    for (Point& point : append()) {
+    for (Point& point : AppendFan(batch, polygon, plainUv)) {
       const Vec3 light = Vec3(point.color.r, point.color.g, point.color.b) * share;
       point.color = {ToByte(light.r), ToByte(light.g), ToByte(light.b), 0};
     }
@@ -90,7 +95,7 @@ void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const R
   if (passes.empty() || clear || passes.back().target != target) passes.push_back({target, fromTop, clear, batchCount});
   if (!target) screenSize = targetSize;
   clips.assign(1, fromTop);
-  cellsPerPixel = Vec2(kGridColumns, kGridRows) / size;
+  cellsPerPixel = Vec2(Batch::kGridColumns, Batch::kGridRows) / size;
   view = Compose({0, size.y, 0}, Quat(), {1, -1, 1}) * worldToPixels;
   look = {};
   SetTransform(Mat4());
@@ -134,10 +139,18 @@ void DrawList::PopClip() {
 bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps(clips.back()); }
 
 Pixel DrawList::Shade(Color color) const {
+  // The letters of a text and the parts of a figure mostly share their colour and look.
+  if (color == lastShade.color && look.tint == lastShade.tint && look.grey == lastShade.grey &&
+      look.additive == lastShade.additive) {
+    return lastShade.shade;
+  }
+  lastShade = {color, look.tint, look.grey, look.additive};
   if (look.grey) color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
   color = color * look.tint;
   const float alpha = Clamp01(color.a);
-  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(look.additive ? 0 : alpha)};
+  lastShade.shade = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                     ToByte(look.additive ? 0 : alpha)};
+  return lastShade.shade;
 }
 
 void DrawList::AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -173,17 +186,18 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   Vec2 min = polygon[0].position, max = min, sum;
   bool shows = false;
   for (const Point& point : polygon) {
-    min = glm::min(min, point.position);
-    max = glm::max(max, point.position);
+    min = {std::min(min.x, point.position.x), std::min(min.y, point.position.y)};
+    max = {std::max(max.x, point.position.x), std::max(max.y, point.position.y)};
     sum += point.position;
-    shows |= point.color != Pixel();
+    shows |= std::bit_cast<std::uint32_t>(point.color) != 0;
   }
   const Rect& clip = clips.back();
   const Vec2 shownMin = glm::max(min, clip.Min()), shownMax = glm::min(max, clip.Max());
   if (!shows || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x || shownMin.y >= shownMax.y) return;
 
-  Batch& batch = BatchFor(texture, shownMin, shownMax);
-  if (shownMin == min && shownMax == max) return Append(batch, polygon, !texture, look.emission);
+  const bool plain = !texture;
+  Batch& batch = BatchFor(texture, plain, shownMin, shownMax);
+  if (shownMin == min && shownMax == max) return Append(batch, polygon, plain, look.emission);
 
   Outline outline;
   outline.count = polygon.size();
@@ -192,29 +206,59 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
     outline.Cut(axis, clip.Min()[axis], 1);
     outline.Cut(axis, clip.Max()[axis], -1);
   }
-  Append(batch, outline.Points(), !texture, look.emission);
+  Append(batch, outline.Points(), plain, look.emission);
 }
 
-DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max) {
-  const IVec2 lastCell(kGridColumns - 1, kGridRows - 1);
-  const IVec2 from = glm::min(IVec2(min * cellsPerPixel), lastCell),
-              to = glm::min(IVec2(max * cellsPerPixel), lastCell);
-  const std::uint64_t columns = (~std::uint64_t{0} << from.x) & (~std::uint64_t{0} >> (lastCell.x - to.x));
-  const auto rowsOf = [&](Batch& batch) {
-    return std::span(batch.covered.data() + from.y, batch.covered.data() + to.y + 1);
+DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+  // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
+  // box claims the cells that its inside reaches.
+  const auto firstCell = [](float at, float cellsPerPixel, int last) {
+    return std::min(static_cast<int>(at * cellsPerPixel), last);
+  };
+  const auto lastCell = [](float at, float cellsPerPixel, int first, int last) {
+    const float scaled = at * cellsPerPixel;
+    const int cell = static_cast<int>(scaled);
+    return std::clamp(static_cast<float>(cell) == scaled ? cell - 1 : cell, first, last);
+  };
+  const int fromX = firstCell(min.x, cellsPerPixel.x, Batch::kGridColumns - 1),
+            fromY = firstCell(min.y, cellsPerPixel.y, Batch::kGridRows - 1),
+            toX = lastCell(max.x, cellsPerPixel.x, fromX, Batch::kGridColumns - 1),
+            toY = lastCell(max.y, cellsPerPixel.y, fromY, Batch::kGridRows - 1);
+  // The bits from `low` to `high` of a word, none when `low` is past `high`.
+  const auto bits = [](int low, int high) {
+    return low > high ? 0 : (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
+  };
+  const std::uint64_t left = bits(fromX, std::min(toX, 63)), right = bits(std::max(fromX, 64) - 64, toX - 64);
+
+  const auto overlaps = [&](const Batch& batch) {
+    if (fromX > batch.coveredTo.x || toX < batch.coveredFrom.x || fromY > batch.coveredTo.y ||
+        toY < batch.coveredFrom.y) {
+      return false;
+    }
+    // The rows are within the grid, so they are reached without a check of each.
+    const Batch::Row* rows = batch.covered.data();
+    for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
+      if (((rows[row][0] & left) | (rows[row][1] & right)) != 0) return true;
+    }
+    return false;
   };
   const auto claim = [&](Batch& batch) -> Batch& {
-    for (std::uint64_t& row : rowsOf(batch)) row |= columns;
+    Batch::Row* rows = batch.covered.data();
+    for (int row = fromY; row <= toY; ++row) {
+      rows[row][0] |= left;
+      rows[row][1] |= right;
+    }
+    batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
+    batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
     return batch;
   };
 
-  const bool plain = !texture;
-  for (std::size_t i = batchCount; i-- > passes.back().firstBatch;) {
+  for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
     Batch& batch = batches[i];
     const bool fits =
         plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
     if (fits) return claim(batch);
-    if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; })) break;
+    if (overlaps(batch)) break;
   }
 
   // Plain colour takes the latest page, on the bet that more of that page follows.
@@ -228,7 +272,12 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max)
   batch.grey = look.grey && !plain;
   batch.points.clear();
   batch.indices.clear();
-  batch.covered.fill(0);
+  // Only the rows that were used can hold bits.
+  if (batch.coveredFrom.y <= batch.coveredTo.y) {
+    std::fill(batch.covered.begin() + batch.coveredFrom.y, batch.covered.begin() + batch.coveredTo.y + 1, Batch::Row{});
+  }
+  batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
+  batch.coveredTo = IVec2(-1);
   return claim(batch);
 }
 

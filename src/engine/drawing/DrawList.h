@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <glm/mat3x2.hpp>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,14 +48,41 @@ class DrawList {
     Vec2 uv;
   };
 
+  /// A list that keeps its storage when it is cleared, and is then written over in place.
+  template <class T>
+  class Buffer {
+   public:
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const T* data() const { return store.data(); }
+    const T& operator[](std::size_t i) const { return store.at(i); }
+    void clear() { count = 0; }
+    /// Room for `added` more at the end, which the caller fills.
+    T* Grow(std::size_t added) {
+      if (count + added > store.size()) store.resize(std::max(count + added, 2 * store.size()));
+      T* room = store.data() + count;
+      count += added;
+      return room;
+    }
+
+   private:
+    std::vector<T> store;
+    std::size_t count = 0;
+  };
+
   /// One draw call. With no texture it is plain colour.
   struct Batch {
     Handle<Texture> texture;
     bool grey = false;
-    std::vector<Point> points;
-    std::vector<int> indices;
-    /// The cells of a coarse grid over the target that it touches: a row of bits for each row of cells.
-    std::array<std::uint64_t, 128> covered{};
+    Buffer<Point> points;
+    Buffer<int> indices;
+    static constexpr int kGridColumns = 128, kGridRows = 256;
+    /// A bit for each cell of a row: the left half of the columns, then the right.
+    using Row = std::array<std::uint64_t, 2>;
+    /// The cells of a grid over the target that it touches.
+    std::array<Row, kGridRows> covered{};
+    /// The corners of the box of cells that it touches, which a cell outside cannot share.
+    IVec2 coveredFrom{kGridColumns, kGridRows}, coveredTo{-1, -1};
   };
 
   /// A run of batches on one target, which is the screen when absent.
@@ -124,7 +153,8 @@ class DrawList {
   Pixel Shade(Color color) const;
   /// Adds a triangle or a convex quad whose points are placed and shaded already.
   void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
-  Batch& BatchFor(Handle<Texture> texture, Vec2 min, Vec2 max);
+  /// `plain` tells whether `texture` is absent.
+  Batch& BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
 
   std::vector<Pass> passes;
   /// Those past `batchCount` are kept for their storage.
@@ -135,6 +165,12 @@ class DrawList {
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
   Vec2 cellsPerPixel;
   IVec2 screenSize;
+  /// The colour and look that were shaded last, and their shade. A colour that is not a number matches nothing.
+  mutable struct {
+    Color color{std::numeric_limits<float>::quiet_NaN()}, tint;
+    bool grey = false, additive = false;
+    Pixel shade;
+  } lastShade;
 };
 
 }  // namespace orehold
