@@ -4,6 +4,9 @@
 #include "data/config/HeroRecords.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
+#include "battle/heroes/Hero.h"
+#include "battle/waves/CreatureManager.h"
+#include "foundation/messages/MsgCenter.h"
 #include "scenarios/Checks.h"
 
 namespace orehold {
@@ -75,6 +78,34 @@ TEST(HeroRoad, UnlocksLevelsStarsAndPlacesAHeroByTapsAndKeepsItAfterARestart) {
   EXPECT_EQ(again->hero_level, 2);
   EXPECT_EQ(again->star, 2);
   EXPECT_TRUE(PlayerData::Instance().IsHeroUse(kHero));
+  ForgiveMissingPanels(game);
+}
+
+TEST(HeroRoad, AHeroChosenForAMannedPositionTakesTheFigureOfTheOneBeforeOffTheWall) {
+  // Heroes 1 and 3 are both archers, and the first position is an archer's.
+  constexpr int kBefore = 1;
+  constexpr int kAfter = 3;
+  Playthrough game(SaveWith().Lines(1).Gold("100000"));
+  game.RunUntilShowing("HUDPanel");
+  HeroDataManager::Instance().UnLockHero(kBefore);
+  HeroDataManager::Instance().UnLockHero(kAfter);
+  PlayerData::Instance().SaveHeroUseList(0, kBefore);
+  SendMsg(MsgType::ChooseHero, {kBefore, 0});
+  game.Step();
+
+  game.Tap("HUDPanel.OnUpSkill");
+  game.RunUntilShowing("CastlePanel");
+  game.Tap("CastleItem.OnChooseHero");
+  game.RunUntilShowing("HeroChoosePanel");
+  game.Tap("HeroChooseItem.OnChoose");
+  game.RunUntilGone("HeroChoosePanel", 5);
+  game.Wait(1);
+
+  const auto heroes = CreatureManager::Instance().GetHeros();
+  ASSERT_EQ(heroes.size(), 1U) << "one position holds one figure";
+  EXPECT_EQ(heroes.front()->ID(), kAfter);
+  EXPECT_EQ(PlayerData::Instance().LoadHeroUseList().at(0), kAfter);
+  EXPECT_FALSE(PlayerData::Instance().IsHeroUse(kBefore));
   ForgiveMissingPanels(game);
 }
 

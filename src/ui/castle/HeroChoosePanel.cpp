@@ -119,6 +119,13 @@ void HeroChooseItem::CheckDiamond(int diamond) {
 
 void HeroChooseItem::OnChoose() {
   Entry(hero_id);
+  // A hero that stood here steps down first, so that its figure leaves the wall with it instead of fighting on
+  // unseen by the save.
+  const PlayerData::HeroUseList placed = PlayerData::Instance().LoadHeroUseList();
+  if (pos_id >= 0 && pos_id < static_cast<int>(placed.size())) {
+    const int before = placed[static_cast<std::size_t>(pos_id)];
+    if (before != 0 && before != hero_id) SendMsg(MsgType::UnLoadHero, {before, pos_id});
+  }
   PlayerData::Instance().SaveHeroUseList(pos_id, hero_id);
   SendMsg(MsgType::ChooseHero, {hero_id, pos_id});
 }
