@@ -33,6 +33,11 @@ class Image {
 
   static Image Load(const std::filesystem::path& file);
   void Save(const std::filesystem::path& file) const;
+  /// Writes the pixels premultiplied in the game's page format, which it reads several times faster than a PNG: a
+  /// header of "OHPG", width and height, then runs that each open with a word whose top two bits say what follows
+  /// and whose other bits count its pixels: clear ones (nothing follows), one repeated (one follows), or as many
+  /// different ones as it counts. Words are little-endian; pixels are four bytes, red first.
+  void SavePage(const std::filesystem::path& file) const;
 
   PixelRect Bounds() const { return {0, 0, width, height}; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
