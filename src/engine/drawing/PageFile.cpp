@@ -82,10 +82,13 @@ void PageFile::Read(std::span<Pixel> rows) {
     } else if (kind == Run::Clear) {
       std::memset(static_cast<void*>(&*out), 0, count * sizeof(Pixel));
     } else {
-      // As words, which the compiler fills several at a time.
-      std::uint32_t word = 0;
-      std::memcpy(&word, &repeated, sizeof word);
-      std::fill_n(reinterpret_cast<std::uint32_t*>(&*out), count, word);
+      // Doubling what is filled copies several pixels at a time, where one pixel after another would not.
+      *out = repeated;
+      for (std::size_t done = 1; done < count;) {
+        const std::size_t more = std::min(done, count - done);
+        std::memcpy(&out[static_cast<std::ptrdiff_t>(done)], &*out, more * sizeof(Pixel));
+        done += more;
+      }
     }
     out += static_cast<std::ptrdiff_t>(count);
     left -= count;
