@@ -33,10 +33,8 @@ class Image {
 
   static Image Load(const std::filesystem::path& file);
   void Save(const std::filesystem::path& file) const;
-  /// Writes the pixels premultiplied in the game's page format, which it reads several times faster than a PNG: a
-  /// header of "OHPG", width and height, then runs that each open with a word whose top two bits say what follows
-  /// and whose other bits count its pixels: clear ones (nothing follows), one repeated (one follows), or as many
-  /// different ones as it counts. Words are little-endian; pixels are four bytes, red first.
+  /// Writes the pixels premultiplied, as the game's atlas pages, which its `PageFile` reads and describes. The game
+  /// reads them several times faster than a PNG.
   void SavePage(const std::filesystem::path& file) const;
 
   PixelRect Bounds() const { return {0, 0, width, height}; }
