@@ -171,6 +171,32 @@ TEST_F(Audio, TheDevicePlaysSoftensPausesAndStops) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The music is megabytes once decoded. One long loop at a time is read as it plays, and a second one takes a channel.
+TEST_F(Audio, ALongLoopIsStreamedAndAnsweredLikeAnyOtherVoice) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SdlSoundOutput speaker;
+  ASSERT_TRUE(speaker.HasDevice());
+  Ear ear;
+  speaker.Play(1, Clip("Music")->File(), 1, true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_GT(ear.Peak(), 0.01f);
+  speaker.SetGain(1, 0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+
+  speaker.SetPaused(true);
+  EXPECT_EQ(ear.Peak(), 0);
+  speaker.SetPaused(false);
+  speaker.Play(2, Clip("Music")->File(), 1, true);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  speaker.Stop(1);
+  speaker.Stop(2);
+  ear.Peak();
+  EXPECT_EQ(ear.Peak(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(Audio, WithNoDeviceTheGameIsSilent) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
   SdlSoundOutput speaker;

@@ -261,33 +261,40 @@ TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
   }
 }
 
-// The pages of a new screen are read side by side as it is first drawn, each once though it shows in two looks.
+// The pages of a new screen are read as it is first drawn, each once though it shows in two looks, whether it is an
+// atlas page or a PNG.
 TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsReported) {
   const TemporaryFolder folder;
-  const auto page = [&](const std::string& name, Pixel pixel) {
-    Picture picture({8, 8});
-    std::ranges::fill(picture.pixels, pixel);
-    picture.SavePng(folder.Path() + "/" + name);
+  const auto sprite = [&](const std::string& name) {
     const Handle<Sprite> sprite = Resources::Create<Sprite>();
     sprite->texture = Texture::FromFile(folder.Path() + "/" + name);
     sprite->box = sprite->trimmed = {-4, -4, 8, 8};
     return sprite;
   };
-  const Handle<Sprite> red = page("red.png", kRedPixel), green = page("green.png", kGreenPixel),
-                       broken = page("broken.png", kGreenPixel);
+  const auto png = [&](const std::string& name, Pixel pixel) {
+    Picture picture({8, 8});
+    std::ranges::fill(picture.pixels, pixel);
+    picture.SavePng(folder.Path() + "/" + name);
+    return sprite(name);
+  };
+  // Eight by eight, then one run of 64 pixels of one green.
+  using namespace std::string_literals;
+  folder.Write("green.page", "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\0\xFF\0\xFF"s);
+  const Handle<Sprite> red = png("red.png", kRedPixel), green = sprite("green.page"),
+                       broken = png("broken.png", kGreenPixel);
   folder.Write("broken.png", "not a picture");
   Shoot([&](DrawList& list) {
     list.AddSprite(*red, Rect{0, 0, 50, 50}, {});
     list.AddSprite(*green, Rect{50, 0, 50, 50}, {});
     list.AddSprite(*broken, Rect{0, 50, 50, 50}, {});
     list.look.grey = true;
-    list.AddSprite(*red, Rect{50, 50, 50, 50}, {});
+    list.AddSprite(*green, Rect{50, 50, 50, 50}, {});
     list.look.grey = false;
   });
   EXPECT_EQ(At(25, 25), kRed);
   EXPECT_EQ(At(75, 25), kGreen);
   EXPECT_EQ(At(25, 75), kBlack);
-  EXPECT_THAT(At(75, 75), IsNear(Vec3(76), 2));
+  EXPECT_EQ(At(75, 75), Vec3(150));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 

@@ -28,7 +28,7 @@ TEST_F(DeviceServices, SharingPrefersTheTextToThePicture) {
   share.Send();
   const std::string file = dataFolder.Path() + "/shared.png";
   EXPECT_THAT(host.device.calls, ElementsAre("share text helle world", "share picture " + file));
-  EXPECT_EQ(Picture::LoadPng(file).size, picture->Size());
+  EXPECT_EQ(Picture::Load(file).size, picture->Size());
 }
 
 TEST_F(DeviceServices, AFailureIsLoggedAndGoesNoFurther) {

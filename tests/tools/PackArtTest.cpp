@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "atlas/PackArt.h"
 #include "atlas/PageLayout.h"
+#include "engine/drawing/PageFile.h"
+#include "engine/types/Data.h"
 #include "support/Folders.h"
 
 namespace orehold::atlas {
@@ -40,9 +43,12 @@ class PackArtTest : public testing::Test {
     return report;
   }
 
+  /// As the game reads it.
   Pixel At(const std::string& path, int x, int y) const {
     const Entry& entry = index.at(path);
-    return Image::Load(folder / "out" / fmt::format("{}.png", entry.page)).At(entry.rect.x + x, entry.rect.y + y);
+    const auto page = orehold::Picture::Load((folder / "out" / fmt::format("{}.page", entry.page)).string());
+    const orehold::Pixel pixel = page.At(entry.rect.x + x, entry.rect.y + y);
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 
   TemporaryFolder temporary;
@@ -64,12 +70,12 @@ TEST_F(PackArtTest, TrimsPlainSpritesAndKeepsSlicedOnesWhole) {
   EXPECT_FALSE(index.contains("A/shape"));
 }
 
-TEST_F(PackArtTest, ExtrudesEdgesAndKeepsAlphaStraight) {
+TEST_F(PackArtTest, ExtrudesEdgesAndPremultipliesAlpha) {
   WriteSheet("A",
              R"(<g id="tile" data-box="0 0 8 8"><path d="M0,0H8V8H0Z" fill="red" opacity=".2" stroke="none"/></g>)");
   Pack();
-  EXPECT_EQ(At("A/tile", -2, -2), (Pixel{255, 0, 0, 51}));
-  EXPECT_EQ(At("A/tile", 9, 9), (Pixel{255, 0, 0, 51}));
+  EXPECT_EQ(At("A/tile", -2, -2), (Pixel{51, 0, 0, 51}));
+  EXPECT_EQ(At("A/tile", 9, 9), (Pixel{51, 0, 0, 51}));
   EXPECT_EQ(At("white/0", -1, 4), (Pixel{255, 255, 255, 255}));
 }
 
@@ -112,7 +118,38 @@ TEST_F(PackArtTest, MakesAgainOnlyWhatChangedAndWhatUsesIt) {
 
   fs::remove(folder / "C.svg");
   Pack();
-  EXPECT_FALSE(fs::exists(folder / "out/2.png"));
+  EXPECT_FALSE(fs::exists(folder / "out/2.page"));
+}
+
+// Clear stretches, stretches of one colour and pixels that differ, each running over the ends of rows, read back a row
+// at a time; a page cut short is a fault of the content.
+TEST_F(PackArtTest, PagesReadBackRowByRowAsTheyWereDrawn) {
+  Image image(7, 4, {200, 100, 0, 128});
+  image.Paste(Image(3, 1), {0, 0, 3, 1}, 4, 0, 0);
+  image.Paste(Image(2, 1), {0, 0, 2, 1}, 0, 1, 0);
+  const std::vector<std::pair<Pixel, int>> differing = {
+      {{1, 2, 3, 255}, 20}, {{9, 8, 7, 40}, 21}, {{0, 0, 0, 255}, 22}};
+  for (const auto& [pixel, at] : differing) image.Paste(Image(1, 1, pixel), {0, 0, 1, 1}, at % 7, at / 7, 0);
+  image.SavePage(folder / "mixed.page");
+
+  orehold::PageFile page((folder / "mixed.page").string());
+  ASSERT_EQ(page.Size(), orehold::IVec2(7, 4));
+  std::vector<orehold::Pixel> row(7);
+  for (int y = 0; y < 4; ++y) {
+    page.Read(row);
+    for (int x = 0; x < 7; ++x) {
+      const Pixel drawn = image.At(x, y);
+      const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * drawn.a + 127) / 255); };
+      EXPECT_EQ(row[x], (orehold::Pixel{times(drawn.r), times(drawn.g), times(drawn.b), drawn.a})) << x << "," << y;
+    }
+  }
+
+  std::ifstream written(folder / "mixed.page", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  std::ofstream(folder / "short.page", std::ios::binary) << whole.substr(0, whole.size() - 4);
+  orehold::PageFile cut((folder / "short.page").string());
+  std::vector<orehold::Pixel> all(28);
+  EXPECT_THROW(cut.Read(all), orehold::ContentError);
 }
 
 TEST_F(PackArtTest, FaultsNameTheirFileAndLine) {

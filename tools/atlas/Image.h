@@ -33,6 +33,9 @@ class Image {
 
   static Image Load(const std::filesystem::path& file);
   void Save(const std::filesystem::path& file) const;
+  /// Writes the pixels premultiplied, as the game's atlas pages, which its `PageFile` reads and describes. The game
+  /// reads them several times faster than a PNG.
+  void SavePage(const std::filesystem::path& file) const;
 
   PixelRect Bounds() const { return {0, 0, width, height}; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

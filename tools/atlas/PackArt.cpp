@@ -50,13 +50,15 @@ void InParallel(std::size_t count, const Work& work) {
   }
 }
 
-fs::path Cached(const fs::path& cache, const std::string& recipe) {
-  return cache / fmt::format("{:016x}.png", std::hash<std::string>()(recipe));
+/// Strips are kept as PNG, pages in the game's own format.
+fs::path Cached(const fs::path& cache, const std::string& recipe, std::string_view extension) {
+  return cache / fmt::format("{:016x}{}", std::hash<std::string>()(recipe), extension);
 }
 
 void RemovePicturesBut(const std::set<fs::path>& wanted, const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".png" && !wanted.contains(entry.path())) fs::remove(entry.path());
+    const fs::path extension = entry.path().extension();
+    if ((extension == ".png" || extension == ".page") && !wanted.contains(entry.path())) fs::remove(entry.path());
   }
 }
 
@@ -85,7 +87,7 @@ std::vector<Sprite> Render(const std::vector<Drawing>& drawings, const fs::path&
   std::atomic<int> rendered = 0;
   InParallel(strips.size(), [&](std::size_t s) {
     const Strip& strip = strips[s];
-    const fs::path file = Cached(cache, strip.svg);
+    const fs::path file = Cached(cache, strip.svg, ".png");
     if (!fs::exists(file)) {
       Rasterise(strip, file);
       rendered += static_cast<int>(strip.cells.size());
@@ -115,7 +117,7 @@ void DrawPage(const PageLayout& page, const std::vector<Sprite>& sprites, const 
     image.Paste(sprites[piece].image, sprites[piece].kept, rect.x, rect.y, kExtrusion);
   }
   const fs::path partial = file.string() + ".tmp";
-  image.Save(partial);
+  image.SavePage(partial);
   fs::rename(partial, file);
 }
 
@@ -166,8 +168,8 @@ PackReport PackArt(const fs::path& art, const fs::path& output, const fs::path& 
 
   std::vector<fs::path> cachedPages, outputPages;
   for (const PageLayout& page : pages) {
-    outputPages.push_back(output / fmt::format("{}.png", outputPages.size()));
-    cachedPages.push_back(Cached(cache, Recipe(page, sprites)));
+    outputPages.push_back(output / fmt::format("{}.page", outputPages.size()));
+    cachedPages.push_back(Cached(cache, Recipe(page, sprites), ".page"));
     if (!fs::exists(cachedPages.back())) ++report.pagesDrawn;
   }
   InParallel(pages.size(), [&](std::size_t i) {

@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <memory>
 
+#include "engine/drawing/PageFile.h"
 #include "engine/types/Data.h"
 
 namespace orehold {
@@ -19,10 +22,16 @@ std::uint8_t Times(std::uint8_t channel, std::uint8_t alpha) {
 
 }  // namespace
 
-void DecodedPng::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void DecodedPicture::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
-DecodedPng DecodedPng::Load(const std::string& file) {
-  DecodedPng decoded;
+DecodedPicture DecodedPicture::Load(const std::string& file) {
+  DecodedPicture decoded;
+  if (PageFile::SizeOf(file)) {
+    PageFile page(file);
+    decoded.page = Picture(page.Size());
+    page.Read(decoded.page.pixels);
+    return decoded;
+  }
   decoded.surface.reset(IMG_Load(file.c_str()));
   if (decoded.surface && decoded.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -40,14 +49,36 @@ DecodedPng DecodedPng::Load(const std::string& file) {
   return decoded;
 }
 
-IVec2 DecodedPng::Size() const { return {surface->w, surface->h}; }
+IVec2 DecodedPicture::SizeOf(const std::string& file) {
+  if (const std::optional<IVec2> size = PageFile::SizeOf(file)) return *size;
+  // A PNG states its size in two big-endian words at a fixed place in its header.
+  std::array<char, 24> header{};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(header.data(), header.size()) || std::string_view(&header[1], 3) != "PNG") {
+    throw ContentError(file + ": expected an atlas page or a PNG file");
+  }
+  const auto word = [&](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(header[i]);
+    return static_cast<int>(value);
+  };
+  return {word(16), word(20)};
+}
 
-std::span<const Pixel> DecodedPng::Pixels() const {
+IVec2 DecodedPicture::Size() const { return surface ? IVec2(surface->w, surface->h) : page.size; }
+
+std::span<const Pixel> DecodedPicture::Pixels() const {
+  if (!surface) return page.pixels;
   return {static_cast<const Pixel*>(surface->pixels), static_cast<std::size_t>(surface->w * surface->h)};
 }
 
-Picture Picture::LoadPng(const std::string& file) {
-  const DecodedPng decoded = DecodedPng::Load(file);
+std::span<Pixel> DecodedPicture::Pixels() {
+  if (!surface) return page.pixels;
+  return {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(surface->w * surface->h)};
+}
+
+Picture Picture::Load(const std::string& file) {
+  const DecodedPicture decoded = DecodedPicture::Load(file);
   Picture picture(decoded.Size());
   std::ranges::copy(decoded.Pixels(), picture.pixels.begin());
   return picture;

@@ -24,8 +24,8 @@ struct Picture {
   Picture() = default;
   explicit Picture(IVec2 size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
 
-  /// Throws a ContentError for a file that cannot be read.
-  static Picture LoadPng(const std::string& file);
+  /// A PNG or an atlas page. Throws a ContentError for a file that cannot be read.
+  static Picture Load(const std::string& file);
   /// Throws when the file cannot be written.
   void SavePng(const std::string& file) const;
 
@@ -36,16 +36,20 @@ struct Picture {
   std::vector<Pixel> pixels;
 };
 
-/// A PNG file read for handing straight on. Its pixels stay where the image library decoded them, premultiplied there,
-/// which spares the copy that a Picture takes: an atlas page is many megabytes.
-class DecodedPng {
+/// A picture file read for handing straight on: an atlas page in the game's own format, which the build writes
+/// already premultiplied, or a PNG, premultiplied where the image library decoded it. Either way no second copy of its
+/// pixels is taken, and an atlas page is many megabytes.
+class DecodedPicture {
  public:
   /// Throws a ContentError for a file that cannot be read.
-  static DecodedPng Load(const std::string& file);
+  static DecodedPicture Load(const std::string& file);
+  /// Reads only as much of the file as tells its size. Throws a ContentError for a file of neither kind.
+  static IVec2 SizeOf(const std::string& file);
 
   IVec2 Size() const;
   /// In rows from the top left, with nothing between them.
   std::span<const Pixel> Pixels() const;
+  std::span<Pixel> Pixels();
 
  private:
   struct Free {
@@ -53,6 +57,8 @@ class DecodedPng {
   };
 
   std::unique_ptr<SDL_Surface, Free> surface;
+  /// When it is not a PNG.
+  Picture page;
 };
 
 }  // namespace orehold

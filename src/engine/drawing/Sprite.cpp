@@ -66,7 +66,7 @@ class Atlas {
   Handle<Texture> Page(int number) {
     Handle<Texture>& page = pages[number];
     if (page) return page;
-    const std::string name = fmt::format("Atlas/{}.png", number);
+    const std::string name = fmt::format("Atlas/{}.page", number);
     const std::optional<std::string> file = Resources::FindFile(name);
     if (!file) throw ContentError(name + ": the page is missing");
     page = Texture::FromFile(*file);

@@ -1,8 +1,5 @@
 #include "engine/drawing/Texture.h"
 
-#include <array>
-#include <fstream>
-
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 
@@ -15,21 +12,6 @@ struct TemporaryTextures {
 
 void CheckSize(IVec2 size) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs a width and a height above zero");
-}
-
-/// A PNG states its size in two big-endian words at a fixed place in its header.
-IVec2 SizeOfPng(const std::string& file) {
-  std::array<char, 24> header{};
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(header.data(), header.size()) || std::string_view(&header[1], 3) != "PNG") {
-    throw ContentError(file + ": expected a PNG file");
-  }
-  const auto word = [&](std::size_t at) {
-    unsigned value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(header[i]);
-    return static_cast<int>(value);
-  };
-  return {word(16), word(20)};
 }
 
 }  // namespace
@@ -47,7 +29,7 @@ Handle<Texture> Texture::Create(IVec2 size) {
 }
 
 Handle<Texture> Texture::FromFile(std::string file) {
-  const IVec2 size = SizeOfPng(file);
+  const IVec2 size = DecodedPicture::SizeOf(file);
   const Handle<Texture> texture = Resources::Create<Texture>();
   texture->size = size;
   texture->file = std::move(file);
@@ -69,7 +51,7 @@ void Texture::Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels)
 }
 
 Picture Texture::ReadPixels() const {
-  if (!file.empty()) return Picture::LoadPng(file);
+  if (!file.empty()) return Picture::Load(file);
   if (memory.pixels.empty()) throw std::logic_error("the pixels of a render texture cannot be read");
   return memory;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/EngineLog.h"
+#include "engine/drawing/PageFile.h"
 
 namespace orehold {
 namespace {
@@ -21,14 +22,28 @@ SDL_BlendMode Premultiplied() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// The grey look. A page has millions of pixels, so each is rounded as std::lround would, which adding a half and
+/// cutting off does exactly for a brightness of bytes once widened, at a fraction of the cost; and a pixel that is the
+/// same as the one before it, as most are, takes that one's grey.
+void MakeGrey(std::span<Pixel> pixels) {
+  Pixel last;
+  std::uint8_t grey = 0;
+  for (Pixel& pixel : pixels) {
+    if (pixel.r != last.r || pixel.g != last.g || pixel.b != last.b) {
+      last = pixel;
+      const double brightness = Brightness(pixel.r, pixel.g, pixel.b);
+      grey = static_cast<std::uint8_t>(brightness + 0.5);  // NOLINT(bugprone-incorrect-roundings): exact, as above
+    }
+    pixel.r = pixel.g = pixel.b = grey;
+  }
+}
+
 /// Replaces whole rows of a texture.
 void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top, bool grey) {
   std::vector<Pixel> greyed;
   if (grey) {
     greyed.assign(rows.begin(), rows.end());
-    for (Pixel& pixel : greyed) {
-      pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(std::lround(Brightness(pixel.r, pixel.g, pixel.b)));
-    }
+    MakeGrey(greyed);
     rows = greyed;
   }
   const SDL_Rect area{0, top, width, static_cast<int>(rows.size()) / width};
@@ -66,9 +81,6 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
   struct Page {
     std::string file;
     std::vector<std::pair<Handle<Texture>, bool>> uses;
-    /// Empty when the file could not be read.
-    std::optional<DecodedPng> picture;
-    SDL_Thread* reader = nullptr;
   };
   std::vector<Page> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -78,29 +90,43 @@ void SdlGraphics::UploadNewPages(const DrawList& list) {
     if (page == pages.end()) page = pages.insert(page, {batch.texture->file, {}});
     if (std::ranges::find(page->uses, use) == page->uses.end()) page->uses.push_back(use);
   }
-
-  // SDL's own threads, because SDL keeps an error message for each thread that it hears from and frees only theirs.
-  const auto read = [](void* data) {
-    Page& page = *static_cast<Page*>(data);
+  for (Page& page : pages) {
+    // The colour first, so that the pixels can then be greyed where they are.
+    std::stable_partition(page.uses.begin(), page.uses.end(), [](const auto& use) { return !use.second; });
+    for (const auto& [texture, grey] : page.uses) {
+      uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
+    }
+    const auto send = [&](std::span<Pixel> rows, int top) {
+      bool greyed = false;
+      for (const auto& [texture, grey] : page.uses) {
+        if (grey && !greyed) {
+          MakeGrey(rows);
+          greyed = true;
+        }
+        Send(uploads[{texture, grey}].texture.get(), rows, texture->size.x, top, false);
+      }
+    };
     try {
-      page.picture = DecodedPng::Load(page.file);
+      if (PageFile::SizeOf(page.file)) {
+        // A band of rows at a time, which stays in the cache between decoding and sending.
+        constexpr int kBandRows = 64;
+        PageFile file(page.file);
+        const IVec2 size = file.Size();
+        std::vector<Pixel> band(static_cast<std::size_t>(size.x) * kBandRows);
+        for (int top = 0; top < size.y; top += kBandRows) {
+          const std::span rows =
+              std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top));
+          file.Read(rows);
+          send(rows, top);
+        }
+      } else {
+        DecodedPicture picture = DecodedPicture::Load(page.file);
+        send(picture.Pixels(), 0);
+      }
     } catch (const std::exception&) {
       // It is read again as it is drawn, which reports it against its batch.
+      for (const auto& use : page.uses) uploads.erase(use);
     }
-    return 0;
-  };
-  for (Page& page : pages) {
-    page.reader = SDL_CreateThread(read, "page reader", &page);
-    if (!page.reader) read(&page);
-  }
-  for (Page& page : pages) {
-    SDL_WaitThread(page.reader, nullptr);
-    if (!page.picture) continue;
-    for (const auto& [texture, grey] : page.uses) {
-      Upload& upload = uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
-      Send(upload.texture.get(), page.picture->Pixels(), texture->size.x, 0, grey);
-    }
-    page.picture.reset();
   }
 }
 
@@ -142,7 +168,7 @@ SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
   if (!upload.texture) {
     upload = {Create(source.size, isTarget), source.version};
     if (!source.file.empty()) {
-      Send(upload.texture.get(), DecodedPng::Load(source.file).Pixels(), width, 0, grey);
+      Send(upload.texture.get(), DecodedPicture::Load(source.file).Pixels(), width, 0, grey);
     } else if (!isTarget) {
       Send(upload.texture.get(), source.memory.pixels, width, 0, grey);
     }

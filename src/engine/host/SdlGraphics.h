@@ -38,8 +38,8 @@ class SdlGraphics : public Graphics {
     std::uint32_t version = 0;
   };
 
-  /// Sends the driver the pages from files that this list is the first to draw, each read once for all its looks,
-  /// the files side by side.
+  /// Sends the driver the pages from files that this list is the first to draw, each read once for all its looks. An
+  /// atlas page goes a band of rows at a time, so that it is never in memory whole beside the driver's own copy.
   void UploadNewPages(const DrawList& list);
   void Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner);
   void Draw(const DrawList::Batch& batch);
