@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "battle/heroes/Hero.h"
+#include "battle/waves/CreatureManager.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/HeroRecords.h"
 #include "data/save/HeroDataManager.h"
 #include "data/save/PlayerData.h"
-#include "battle/heroes/Hero.h"
-#include "battle/waves/CreatureManager.h"
 #include "foundation/messages/MsgCenter.h"
 #include "scenarios/Checks.h"
 
