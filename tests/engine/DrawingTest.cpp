@@ -6,6 +6,7 @@
 #include "engine/drawing/LookGroup.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/host/SdlGraphics.h"
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
@@ -319,6 +320,36 @@ TEST_F(Drawing, TexturesShowWhatWasWrittenOrDrawnIntoThem) {
   EXPECT_NE(RenderTexture::GetTemporary(40, 40), target);
   RenderTexture::ReleaseTemporary(target);
   EXPECT_EQ(RenderTexture::GetTemporary(40, 40), target);
+}
+
+TEST_F(Drawing, AGreyTextureWithoutMemorySendsEachWriteAsItsOwnAreaAndIsLostWithTheDriver) {
+  Texture::KeepGreyPixels(false);
+  const Handle<Texture> texture = Texture::CreateGrey({8, 8});
+  Texture::KeepGreyPixels(true);
+  EXPECT_THROW(texture->ReadPixels(), std::logic_error);
+  EXPECT_THROW(texture->Write({0, 0}, {1, 1}, std::vector{kRedPixel}), std::invalid_argument);
+
+  // Eight texels across the upper half of the screen, the first row at the top. The filtering blurs each into its
+  // neighbours, so the ones looked at are in the middle of blocks of one value.
+  const auto texel = [&](int x, int y) { return At(6 + x * 25 / 2, 193 - y * 25 / 2); };
+  const auto draw = [&](DrawList& list) { list.AddRect(texture, {0, 100, 100, 100}, {0, 0, 1, 1}, {}); };
+  texture->Write({1, 1}, {3, 3}, std::vector(9, Pixel{255, 255, 255, 255}));
+  Shoot(draw);
+  EXPECT_EQ(texel(2, 2), kWhite);
+  EXPECT_EQ(texel(5, 5), kBlack) << "a new texture starts clear";
+
+  // Nothing in memory knows the first write, so were the second sent as whole rows it would wipe the first.
+  texture->Write({5, 1}, {3, 3}, std::vector(9, Pixel{150, 150, 150, 255}));
+  Shoot(draw);
+  EXPECT_EQ(texel(2, 2), kWhite);
+  EXPECT_EQ(texel(6, 2), Vec3(150));
+  EXPECT_EQ(texel(6, 5), kBlack);
+
+  EXPECT_FALSE(texture->IsLost());
+  dynamic_cast<SdlGraphics&>(host.GetGraphics()).ForgetTextures();
+  EXPECT_TRUE(texture->IsLost());
+  Shoot(draw);
+  EXPECT_EQ(texel(2, 2), kBlack);
 }
 
 TEST_F(Drawing, LinesMeshesAndGuidesLandWhereTheyAreInTheWorld) {

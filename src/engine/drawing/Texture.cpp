@@ -10,6 +10,8 @@ struct TemporaryTextures {
   std::vector<Handle<RenderTexture>> idle;
 };
 
+bool greyPixelsKept = true;
+
 void CheckSize(IVec2 size) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs a width and a height above zero");
 }
@@ -28,6 +30,21 @@ Handle<Texture> Texture::Create(IVec2 size) {
   return texture;
 }
 
+Handle<Texture> Texture::CreateGrey(IVec2 size) {
+  CheckSize(size);
+  if (greyPixelsKept) {
+    Handle<Texture> texture = Create(size);
+    texture->grey = true;
+    return texture;
+  }
+  const Handle<Texture> texture = Resources::Create<Texture>();
+  texture->size = size;
+  texture->grey = true;
+  return texture;
+}
+
+void Texture::KeepGreyPixels(bool keep) { greyPixelsKept = keep; }
+
 Handle<Texture> Texture::FromFile(std::string file) {
   const IVec2 size = DecodedPicture::SizeOf(file);
   const Handle<Texture> texture = Resources::Create<Texture>();
@@ -38,12 +55,23 @@ Handle<Texture> Texture::FromFile(std::string file) {
 
 void Texture::Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels) {
   const IVec2 end = corner + areaSize;
-  if (std::min({corner.x, corner.y, areaSize.x, areaSize.y}) < 0 || end.x > memory.size.x || end.y > memory.size.y ||
-      std::ssize(pixels) < std::ptrdiff_t{areaSize.x} * areaSize.y) {
+  const bool writable = !memory.pixels.empty() || grey;
+  const std::ptrdiff_t count = std::ptrdiff_t{areaSize.x} * areaSize.y;
+  if (!writable || std::min({corner.x, corner.y, areaSize.x, areaSize.y}) < 0 || end.x > size.x || end.y > size.y ||
+      std::ssize(pixels) < count) {
     throw std::out_of_range("the area does not fit the texture or its pixels");
   }
-  if (areaSize.x == 0 || areaSize.y == 0) return;
+  pixels = pixels.first(static_cast<std::size_t>(count));
+  if (grey && !std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; })) {
+    throw std::invalid_argument("a grey texture takes only grey pixels");
+  }
+  if (count == 0) return;
   ++version;
+  if (memory.pixels.empty()) {
+    pending.push_back({corner, areaSize});
+    pendingPixels.insert(pendingPixels.end(), pixels.begin(), pixels.end());
+    return;
+  }
   for (int y = corner.y; y < end.y; ++y) {
     std::copy_n(pixels.begin() + std::ptrdiff_t{y - corner.y} * areaSize.x, areaSize.x, &memory.At(corner.x, y));
     rowVersions[static_cast<std::size_t>(y)] = version;
@@ -52,7 +80,7 @@ void Texture::Write(IVec2 corner, IVec2 areaSize, std::span<const Pixel> pixels)
 
 Picture Texture::ReadPixels() const {
   if (!file.empty()) return Picture::Load(file);
-  if (memory.pixels.empty()) throw std::logic_error("the pixels of a render texture cannot be read");
+  if (memory.pixels.empty()) throw std::logic_error("the pixels of this texture are not in memory");
   return memory;
 }
 

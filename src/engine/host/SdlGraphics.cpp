@@ -38,16 +38,31 @@ void MakeGrey(std::span<Pixel> pixels) {
   }
 }
 
-/// Replaces whole rows of a texture.
-void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top, bool grey) {
+/// Replaces an area of a texture with pixels in rows of its width, one after another.
+void Send(SDL_Texture* texture, std::span<const Pixel> pixels, IVec2 corner, int width, bool grey) {
   std::vector<Pixel> greyed;
   if (grey) {
-    greyed.assign(rows.begin(), rows.end());
+    greyed.assign(pixels.begin(), pixels.end());
     MakeGrey(greyed);
-    rows = greyed;
+    pixels = greyed;
   }
-  const SDL_Rect area{0, top, width, static_cast<int>(rows.size()) / width};
-  Check(SDL_UpdateTexture(texture, &area, rows.data(), width * static_cast<int>(sizeof(Pixel))) == 0);
+  const SDL_Rect area{corner.x, corner.y, width, static_cast<int>(pixels.size()) / width};
+  Check(SDL_UpdateTexture(texture, &area, pixels.data(), width * static_cast<int>(sizeof(Pixel))) == 0);
+}
+
+/// Replaces whole rows of a texture.
+void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top, bool grey) {
+  Send(texture, rows, {0, top}, width, grey);
+}
+
+/// A texture that the driver has just made holds anything: this clears it, a band of rows at a time.
+void SendClear(SDL_Texture* texture, IVec2 size) {
+  constexpr int kBandRows = 64;
+  const std::vector<Pixel> band(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y));
+  for (int top = 0; top < size.y; top += kBandRows) {
+    Send(texture, std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top)), size.x,
+         top, false);
+  }
 }
 
 void ClearArea(SDL_Renderer* renderer, const Rect& area, Color color) {
@@ -161,27 +176,57 @@ void SdlGraphics::Draw(const DrawList::Batch& batch) {
 }
 
 SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
-  const Texture& source = *texture;
+  Texture& source = *texture;
   const int width = source.size.x;
   const bool isTarget = static_cast<bool>(texture.As<RenderTexture>());
-  Upload& upload = uploads[{texture, grey && !isTarget}];
+  const bool inMemory = !source.memory.pixels.empty();
+  Upload& upload = uploads[{texture, grey && !isTarget && !source.grey}];
   if (!upload.texture) {
     upload = {Create(source.size, isTarget), source.version};
     if (!source.file.empty()) {
       Send(upload.texture.get(), DecodedPicture::Load(source.file).Pixels(), width, 0, grey);
-    } else if (!isTarget) {
+    } else if (inMemory) {
       Send(upload.texture.get(), source.memory.pixels, width, 0, grey);
+    } else if (!isTarget) {
+      SendClear(upload.texture.get(), source.size);
+      SendPending(upload.texture.get(), source);
     }
   } else if (upload.version != source.version) {
-    const auto& rows = source.rowVersions;
-    const auto isNew = [&](std::uint32_t version) { return version > upload.version; };
-    const auto top = std::ranges::find_if(rows, isNew) - rows.begin();
-    const auto end = rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isNew);
-    const Pixel* pixels = source.memory.pixels.data();
-    Send(upload.texture.get(), {pixels + top * width, pixels + end * width}, width, static_cast<int>(top), grey);
+    if (inMemory) {
+      const auto& rows = source.rowVersions;
+      const auto isNew = [&](std::uint32_t version) { return version > upload.version; };
+      const auto top = std::ranges::find_if(rows, isNew) - rows.begin();
+      const auto end = rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isNew);
+      const Pixel* pixels = source.memory.pixels.data();
+      Send(upload.texture.get(), {pixels + top * width, pixels + end * width}, width, static_cast<int>(top), grey);
+    } else {
+      SendPending(upload.texture.get(), source);
+    }
     upload.version = source.version;
   }
   return upload.texture.get();
+}
+
+void SdlGraphics::SendPending(SDL_Texture* texture, Texture& source) {
+  std::span<const Pixel> pixels = source.pendingPixels;
+  for (const Texture::Area& area : source.pending) {
+    const auto count = static_cast<std::size_t>(area.size.x) * static_cast<std::size_t>(area.size.y);
+    Send(texture, pixels.first(count), area.corner, area.size.x, false);
+    pixels = pixels.subspan(count);
+  }
+  source.pending.clear();
+  source.pendingPixels.clear();
+  // The first frame writes a few hundred glyphs at once, which need not be kept room for; later frames write a few.
+  constexpr std::size_t kPixelsKept = std::size_t{1} << 16;
+  if (source.pendingPixels.capacity() > kPixelsKept) source.pendingPixels = {};
+}
+
+void SdlGraphics::ForgetTextures() {
+  for (const auto& [use, upload] : uploads) {
+    const Handle<Texture>& texture = use.first;
+    if (texture && texture->grey && texture->memory.pixels.empty()) texture->lost = true;
+  }
+  uploads.clear();
 }
 
 SdlGraphics::Owned SdlGraphics::Create(IVec2 size, bool isTarget) const {

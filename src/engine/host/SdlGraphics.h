@@ -22,8 +22,8 @@ class SdlGraphics : public Graphics {
   /// The frame goes in the middle of the window, with black around it.
   void Show(const DrawList& list) override;
   Picture Capture(const DrawList& list) override;
-  /// For when the driver has lost them.
-  void ForgetTextures() { uploads.clear(); }
+  /// For when the driver has lost them. Those whose pixels are not in memory are lost for good.
+  void ForgetTextures();
 
   SdlWindow window;
 
@@ -44,6 +44,8 @@ class SdlGraphics : public Graphics {
   void Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner);
   void Draw(const DrawList::Batch& batch);
   SDL_Texture* Uploaded(Handle<Texture> texture, bool grey);
+  /// The writes into a texture without memory, each as its own area.
+  static void SendPending(SDL_Texture* texture, Texture& source);
   Owned Create(IVec2 size, bool isTarget) const;
 
   /// There are no shaders, so the grey look is a second upload of the texture, under `true`.

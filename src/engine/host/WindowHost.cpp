@@ -30,6 +30,8 @@ WindowHost::WindowHost(const std::string& title, const std::optional<IVec2>& siz
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   graphics = std::make_unique<SdlGraphics>(title, size.value_or(kDefaultSize), !size);
+  // The driver holds the pixels of what is drawn here, so the text's pages need no second copy.
+  Texture::KeepGreyPixels(false);
   SDL_SetWindowMinimumSize(graphics->window.Window(), kSmallestSize.x, kSmallestSize.y);
   screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
 }

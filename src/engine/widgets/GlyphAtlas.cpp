@@ -69,6 +69,10 @@ std::uint64_t KeyOf(char32_t codepoint, const GlyphStyle& style) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& style) {
   if (pagesInUse > kMostPagesKept) ForgetIfCrowded();
+  if (Time::Frame() != checkedFrame) {
+    checkedFrame = Time::Frame();
+    if (std::ranges::any_of(pages, [](const Handle<Texture>& page) { return page->IsLost(); })) Restart();
+  }
   const std::uint64_t key = KeyOf(codepoint, style);
   if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
   const Glyph added = Add(codepoint, style);
@@ -82,6 +86,13 @@ void GlyphAtlas::ForgetIfCrowded() {
   if (Time::Frame() == lastFrame) return;
   glyphs.clear();
   shelves.clear();
+  pagesInUse = 0;
+}
+
+void GlyphAtlas::Restart() {
+  glyphs.clear();
+  shelves.clear();
+  pages.clear();
   pagesInUse = 0;
 }
 
@@ -113,7 +124,7 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(IVec2 size) {
     if (shelf.height == height && shelf.next.x + size.x <= shelf.page->Size().x) return shelf;
   }
   if (pagesInUse == 0 || usedHeight + height > pages[pagesInUse - 1]->Size().y) {
-    if (++pagesInUse > pages.size()) pages.push_back(Texture::Create(IVec2(Screen::Scale() > 0.6f ? 2048 : 1280)));
+    if (++pagesInUse > pages.size()) pages.push_back(Texture::CreateGrey(IVec2(Screen::Scale() > 0.6f ? 2048 : 1280)));
     usedHeight = 0;
   }
   shelves.push_back({pages[pagesInUse - 1], {0, usedHeight}, height});

@@ -44,6 +44,8 @@ class GlyphAtlas {
   const Coverage& Spread(const Coverage& shape, float radius, int drop);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
+  /// On new pages, for when the driver has lost the old ones, which held the only copy of what was drawn on them.
+  void Restart();
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::vector<Handle<Texture>> pages;
@@ -51,6 +53,8 @@ class GlyphAtlas {
   std::size_t pagesInUse = 0;
   int usedHeight = 0;
   std::int64_t lastFrame = 0;
+  /// The frame in which the pages were last seen to be whole.
+  std::int64_t checkedFrame = -1;
   /// The working lists of Spread and Add.
   std::vector<std::int16_t> brush;
   std::vector<std::int16_t> sums;

@@ -1,6 +1,7 @@
 #include "WidgetTest.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screenshot.h"
+#include "engine/host/SdlGraphics.h"
 #include "engine/widgets/Text.h"
 
 namespace orehold {
@@ -79,6 +80,24 @@ TEST_F(TextTest, ManyLabelledButtonsShareTheirDrawCalls) {
   }
   Show(buttons);
   EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 2);
+}
+
+TEST_F(TextTest, TextWhosePagesKeepNoPixelsIsDrawnAgainWhenTheDriverLosesThem) {
+  struct KeptAgainAfter {
+    ~KeptAgainAfter() { Texture::KeepGreyPixels(true); }
+  } keptAgain;
+  Texture::KeepGreyPixels(false);
+  Show(" {Label: {size: [400, 400], Text: {text: 十, font: Body, fontSize: 200}}}");
+  const auto lit = [] {
+    const Picture picture = Screenshot::Take();
+    return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 200; });
+  };
+  const auto before = lit();
+  EXPECT_GT(before, 800);
+
+  dynamic_cast<SdlGraphics&>(host.GetGraphics()).ForgetTextures();
+  Step();
+  EXPECT_EQ(lit(), before);
 }
 
 }  // namespace
