@@ -31,6 +31,16 @@ SaveWith WithFragmentsForHeroOne() {
       .Lines(1);
 }
 
+/// Opens the castle from the main screen and puts the first hero on offer on its first position.
+void ChooseAHeroForTheFirstPosition(Playthrough& game) {
+  game.Tap("HUDPanel.OnUpSkill");
+  game.RunUntilShowing("CastlePanel");
+  game.Tap("CastleItem.OnChooseHero");
+  game.RunUntilShowing("HeroChoosePanel");
+  game.Tap("HeroChooseItem.OnChoose");
+  game.RunUntilGone("HeroChoosePanel", 5);
+}
+
 TEST(HeroRoad, UnlocksLevelsStarsAndPlacesAHeroByTapsAndKeepsItAfterARestart) {
   Playthrough game(WithFragmentsForHeroOne());
   const HeroConfig& hero = Hero();
@@ -63,12 +73,7 @@ TEST(HeroRoad, UnlocksLevelsStarsAndPlacesAHeroByTapsAndKeepsItAfterARestart) {
   game.Tap("HeroInfoPanel.OnClose");
   game.Tap("BaseUI.Hide", "HeroPanel");
   game.RunUntilGone("HeroPanel");
-  game.Tap("HUDPanel.OnUpSkill");
-  game.RunUntilShowing("CastlePanel");
-  game.Tap("CastleItem.OnChooseHero");
-  game.RunUntilShowing("HeroChoosePanel");
-  game.Tap("HeroChooseItem.OnChoose");
-  game.RunUntilGone("HeroChoosePanel", 5);
+  ChooseAHeroForTheFirstPosition(game);
   EXPECT_TRUE(PlayerData::Instance().IsHeroUse(kHero));
   EXPECT_TRUE(game.FindControl("CastleItem.OnUnload")) << "the position now holds the hero";
 
@@ -93,12 +98,7 @@ TEST(HeroRoad, AHeroChosenForAMannedPositionTakesTheFigureOfTheOneBeforeOffTheWa
   SendMsg(MsgType::ChooseHero, {kBefore, 0});
   game.Step();
 
-  game.Tap("HUDPanel.OnUpSkill");
-  game.RunUntilShowing("CastlePanel");
-  game.Tap("CastleItem.OnChooseHero");
-  game.RunUntilShowing("HeroChoosePanel");
-  game.Tap("HeroChooseItem.OnChoose");
-  game.RunUntilGone("HeroChoosePanel", 5);
+  ChooseAHeroForTheFirstPosition(game);
   game.Wait(1);
 
   const auto heroes = CreatureManager::Instance().GetHeros();
