@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/RewardRecords.h"
 #include "data/save/PlayerData.h"
+#include "engine/widgets/ScreenSpace.h"
 #include "foundation/messages/MsgCenter.h"
 #include "foundation/panels/UIManager.h"
 #include "scenarios/Checks.h"
@@ -77,6 +78,36 @@ TEST(MainScreen, EveryButtonOpensItsPanelAndEveryPanelCanBeLeft) {
     game.RunUntilGone(panel, 5);
   }
   ForgiveMissingPanels(game);
+}
+
+TEST(MainScreen, TallPanelsFitWholeOnAWideScreen) {
+  // A tablet's 3:4 screen is shorter than the tallest sheets at the interface's width; a phone's is not.
+  for (const IVec2& size : {IVec2(600, 800), IVec2(540, 960)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    HarnessOptions options;
+    options.size = size;
+    Playthrough game(SaveWith().Lines(1).PlayerLevel(30).Diamonds(100).Checkpoint(5), options);
+    for (const auto& [button, panel] : std::vector<std::pair<std::string, std::string>>{
+             {"HUDPanel.OpenHero", "HeroPanel"}, {"HUDPanel.OnUpSkill", "CastlePanel"}}) {
+      SCOPED_TRACE(panel);
+      game.Tap(button);
+      game.RunUntilShowing(panel, 5);
+      game.Wait(0.5);  // its opening spring is over
+      const Node& frame = *UIManager::Instance().FindUI(panel)->GetNode().Find("Frame");
+      const Rect drawn = ScreenSpace::RectOf(frame, frame.GetRect()->LocalRect());
+      EXPECT_GE(drawn.y, 0);
+      EXPECT_LE(drawn.Max().y, static_cast<float>(size.y));
+      EXPECT_GE(drawn.x, 0);
+      EXPECT_LE(drawn.Max().x, static_cast<float>(size.x));
+      // A phone's screen shows it at full width, as laid out.
+      if (size.x * 16 == size.y * 9) {
+        EXPECT_NEAR(drawn.width, frame.GetRect()->Size().x * size.x / 1080.0f, 1);
+      }
+      game.Tap("Close", panel);
+      game.RunUntilGone(panel, 5);
+    }
+    ForgiveMissingPanels(game);
+  }
 }
 
 TEST(MainScreen, WritesLargeDiamondBalancesInMyriadUnits) {
