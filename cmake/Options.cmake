@@ -39,6 +39,9 @@ if(OREHOLD_LIBFUZZER)
   # Every object reports its edges to the fuzzer; only the fuzz targets link its main.
   target_compile_options(orehold_options INTERFACE -fsanitize=fuzzer-no-link)
   target_link_options(orehold_options INTERFACE -fsanitize=fuzzer-no-link)
+  # The system's formatting library is built by g++, and clang names some of its templates differently, so that a
+  # clang build would not find them in it: it compiles them itself.
+  target_compile_definitions(orehold_options INTERFACE FMT_HEADER_ONLY)
 endif()
 
 find_program(MOLD mold)
