@@ -6,6 +6,7 @@
 
 #include "engine/drawing/Texture.h"
 #include "engine/widgets/FontLibrary.h"
+#include "engine/widgets/GlyphSpread.h"
 
 namespace orehold {
 
@@ -41,7 +42,6 @@ class GlyphAtlas {
   };
 
   Glyph Add(char32_t codepoint, const GlyphStyle& style);
-  const Coverage& Spread(const Coverage& shape, float radius, int drop);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
   /// On new pages, for when the driver has lost the old ones, which held the only copy of what was drawn on them.
@@ -55,10 +55,8 @@ class GlyphAtlas {
   std::int64_t lastFrame = 0;
   /// The frame in which the pages were last seen to be whole.
   std::int64_t checkedFrame = -1;
-  /// The working lists of Spread and Add.
-  std::vector<std::int16_t> brush;
-  std::vector<std::int16_t> sums;
-  Coverage grown;
+  GlyphSpread spread;
+  /// The working list of Add.
   std::vector<Pixel> pixels;
 };
 
