@@ -41,6 +41,7 @@ class GlyphAtlas {
     int height = 0;
   };
 
+  Coverage ShapeOf(char32_t codepoint, const GlyphStyle& style);
   Glyph Add(char32_t codepoint, const GlyphStyle& style);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
@@ -55,6 +56,9 @@ class GlyphAtlas {
   std::int64_t lastFrame = 0;
   /// The frame in which the pages were last seen to be whole.
   std::int64_t checkedFrame = -1;
+  /// The shapes of the outlined glyphs added in this frame whose plain glyphs are still to come.
+  std::unordered_map<std::uint64_t, Coverage> shapes;
+  std::int64_t shapesFrame = -1;
   GlyphSpread spread;
   /// The working list of Add.
   std::vector<Pixel> pixels;
