@@ -100,7 +100,8 @@ const Coverage& GlyphSpread::Grow(const Coverage& shape, float radius, int drop)
     const int count = last - first + 1;
     const int pad = brushSize.x;
     const int stride = RoundUp(count + 2 * pad) + kLanes;
-    runs.assign(static_cast<std::size_t>(reach + 1) * static_cast<std::size_t>(stride), kNothing);
+    runs.resize(std::max(runs.size(), static_cast<std::size_t>(reach + 1) * static_cast<std::size_t>(stride)));
+    std::fill_n(runs.begin(), stride, kNothing);
     std::copy_n(sources.begin() + first, count, runs.begin() + pad);
     int runsFound = 0;
     const auto runOf = [&](int half) {
@@ -108,6 +109,7 @@ const Coverage& GlyphSpread::Grow(const Coverage& shape, float radius, int drop)
         std::int16_t* const shorter = runs.data() + std::ptrdiff_t{runsFound} * stride;
         // A run of three from single pixels, and after that a run two longer from two runs that overlap.
         Widen(shorter + stride, shorter, runsFound == 0 ? 1 : 2, stride - kLanes);
+        std::fill_n(shorter + (2 * std::ptrdiff_t{stride} - kLanes), kLanes, kNothing);
       }
       return runs.data() + std::ptrdiff_t{half} * stride;
     };
