@@ -58,26 +58,29 @@ void GlyphAtlas::Restart() {
 
 // An outlined text asks for each new glyph twice in a frame, first outlined and then plain, and both are grown from
 // one shape, which is kept only from the one to the other.
-Coverage GlyphAtlas::ShapeOf(char32_t codepoint, const GlyphStyle& style) {
+const Coverage& GlyphAtlas::ShapeOf(char32_t codepoint, const GlyphStyle& style) {
   if (shapesFrame != Time::Frame()) {
     shapesFrame = Time::Frame();
-    shapes.clear();
+    kept.clear();
   }
   const std::uint64_t key = KeyOf(codepoint, {style.font, style.size});
   const bool plain = style.halfSpread == 0 && style.drop == 0;
-  if (const auto found = shapes.find(key); found != shapes.end()) {
-    if (!plain) return found->second;
-    Coverage shape = std::move(found->second);
-    shapes.erase(found);
-    return shape;
+  const auto found = std::ranges::find(kept, key, &KeptShape::key);
+  if (found == kept.end()) {
+    lastShape = Service<FontLibrary>().Rasterise(style.font, codepoint, style.size);
+    if (plain) return lastShape;
+    kept.push_back({key, std::move(lastShape)});
+    return kept.back().shape;
   }
-  Coverage shape = Service<FontLibrary>().Rasterise(style.font, codepoint, style.size);
-  if (!plain) shapes.emplace(key, shape);
-  return shape;
+  if (!plain) return found->shape;
+  lastShape = std::move(found->shape);
+  if (found != kept.end() - 1) *found = std::move(kept.back());
+  kept.pop_back();
+  return lastShape;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t codepoint, const GlyphStyle& style) {
-  const Coverage shape = ShapeOf(codepoint, style);
+  const Coverage& shape = ShapeOf(codepoint, style);
   if (shape.values.empty()) return {};
   const auto em = static_cast<float>(style.size);
   const Coverage& grown = spread.Grow(shape, kWeight * em + static_cast<float>(style.halfSpread) / 2, style.drop);

@@ -41,7 +41,8 @@ class GlyphAtlas {
     int height = 0;
   };
 
-  Coverage ShapeOf(char32_t codepoint, const GlyphStyle& style);
+  /// The result is good until the next call.
+  const Coverage& ShapeOf(char32_t codepoint, const GlyphStyle& style);
   Glyph Add(char32_t codepoint, const GlyphStyle& style);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
@@ -56,9 +57,17 @@ class GlyphAtlas {
   std::int64_t lastFrame = 0;
   /// The frame in which the pages were last seen to be whole.
   std::int64_t checkedFrame = -1;
-  /// The shapes of the outlined glyphs added in this frame whose plain glyphs are still to come.
-  std::unordered_map<std::uint64_t, Coverage> shapes;
+  struct KeptShape {
+    std::uint64_t key = 0;
+    Coverage shape;
+  };
+
+  /// The shapes of the outlined glyphs added in this frame whose plain glyphs are still to come. The list keeps its
+  /// storage from frame to frame, and each shape is moved in and out of it.
+  std::vector<KeptShape> kept;
   std::int64_t shapesFrame = -1;
+  /// The shape of the glyph being added.
+  Coverage lastShape;
   GlyphSpread spread;
   /// The working list of Add.
   std::vector<Pixel> pixels;
