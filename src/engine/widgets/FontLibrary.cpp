@@ -30,25 +30,30 @@ constexpr int kMeasuringSize = 500;
 }
 
 Coverage CoverageOf(const SDL_Surface& surface, IVec2 pen) {
-  const auto alphaAt = [&surface](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+  const auto rowAt = [&surface](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                  std::ptrdiff_t{y} * surface.pitch);
   };
   IVec2 min(surface.w, surface.h);
   IVec2 max(0);
   for (int y = 0; y < surface.h; ++y) {
-    for (int x = 0; x < surface.w; ++x) {
-      if (alphaAt(x, y) == 0) continue;
-      min = glm::min(min, IVec2(x, y));
-      max = glm::max(max, IVec2(x + 1, y + 1));
-    }
+    const std::uint32_t* const row = rowAt(y);
+    int x = 0;
+    while (x < surface.w && row[x] >> 24 == 0) ++x;
+    if (x == surface.w) continue;
+    int end = surface.w;
+    while (row[end - 1] >> 24 == 0) --end;
+    min = glm::min(min, IVec2(x, y));
+    max = glm::max(max, IVec2(end, y + 1));
   }
   if (max.x == 0) return {};
 
   Coverage coverage{max - min, {min.x - pen.x, pen.y - min.y}};
-  coverage.values.reserve(static_cast<std::size_t>(coverage.size.x) * coverage.size.y);
+  coverage.values.resize(static_cast<std::size_t>(coverage.size.x) * static_cast<std::size_t>(coverage.size.y));
+  std::uint8_t* to = coverage.values.data();
   for (int y = min.y; y < max.y; ++y) {
-    for (int x = min.x; x < max.x; ++x) coverage.values.push_back(alphaAt(x, y));
+    const std::uint32_t* const row = rowAt(y);
+    for (int x = min.x; x < max.x; ++x) *to++ = static_cast<std::uint8_t>(row[x] >> 24);
   }
   return coverage;
 }

@@ -15,46 +15,6 @@ constexpr float kWeight = 0.011f;
 
 }  // namespace
 
-/// Grows a shape by a round brush, drags it down by `drop`, and leaves a clear pixel all round for the filtering.
-/// Works in the atlas's own lists, which keep their storage from one glyph to the next.
-const Coverage& GlyphAtlas::Spread(const Coverage& shape, float radius, int drop) {
-  const int reach = static_cast<int>(std::ceil(radius));
-  const int margin = reach + 1;
-  grown.size = shape.size + IVec2(2 * margin, 2 * margin + drop);
-  grown.corner = shape.corner + IVec2(-margin, margin);
-
-  // A pixel lies half a pixel less its coverage from the edge, so the brush plus the coverage is the new coverage.
-  const IVec2 brushSize(2 * reach + 1, 2 * reach + 1 + drop);
-  brush.clear();
-  for (int y = -reach; y <= reach + drop; ++y) {
-    for (int x = -reach; x <= reach; ++x) {
-      const float distance = glm::length(Vec2(x, y - std::clamp(y, 0, drop)));
-      brush.push_back(static_cast<std::int16_t>(std::clamp(radius - distance, -1.0f, 1.0f) * 255));
-    }
-  }
-
-  sums.assign(static_cast<std::size_t>(grown.size.x) * static_cast<std::size_t>(grown.size.y), 0);
-  for (int y = 0; y < shape.size.y; ++y) {
-    for (int x = 0; x < shape.size.x; ++x) {
-      const std::int16_t own = shape.At(x, y);
-      if (own == 0) continue;
-      std::int16_t* row = sums.data() + std::ptrdiff_t{y + 1} * grown.size.x + x + 1;
-      const bool inside = (shape.At(x - 1, y) & shape.At(x + 1, y) & shape.At(x, y - 1) & shape.At(x, y + 1)) == 255;
-      if (inside) {
-        row[reach * grown.size.x + reach] = 255;
-        continue;
-      }
-      const std::int16_t* bristles = brush.data();
-      for (int line = 0; line < brushSize.y; ++line, row += grown.size.x, bristles += brushSize.x) {
-        for (int i = 0; i < brushSize.x; ++i) row[i] = std::max(row[i], static_cast<std::int16_t>(bristles[i] + own));
-      }
-    }
-  }
-  grown.values.clear();
-  for (const int sum : sums) grown.values.push_back(static_cast<std::uint8_t>(std::min(sum, 255)));
-  return grown;
-}
-
 namespace {
 
 std::uint64_t KeyOf(char32_t codepoint, const GlyphStyle& style) {
@@ -96,14 +56,39 @@ void GlyphAtlas::Restart() {
   pagesInUse = 0;
 }
 
+// An outlined text asks for each new glyph twice in a frame, first outlined and then plain, and both are grown from
+// one shape, which is kept only from the one to the other.
+const Coverage& GlyphAtlas::ShapeOf(char32_t codepoint, const GlyphStyle& style) {
+  if (shapesFrame != Time::Frame()) {
+    shapesFrame = Time::Frame();
+    kept.clear();
+  }
+  const std::uint64_t key = KeyOf(codepoint, {style.font, style.size});
+  const bool plain = style.halfSpread == 0 && style.drop == 0;
+  const auto found = std::ranges::find(kept, key, &KeptShape::key);
+  if (found == kept.end()) {
+    lastShape = Service<FontLibrary>().Rasterise(style.font, codepoint, style.size);
+    if (plain) return lastShape;
+    kept.push_back({key, std::move(lastShape)});
+    return kept.back().shape;
+  }
+  if (!plain) return found->shape;
+  lastShape = std::move(found->shape);
+  if (found != kept.end() - 1) *found = std::move(kept.back());
+  kept.pop_back();
+  return lastShape;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t codepoint, const GlyphStyle& style) {
-  const Coverage shape = Service<FontLibrary>().Rasterise(style.font, codepoint, style.size);
+  const Coverage& shape = ShapeOf(codepoint, style);
   if (shape.values.empty()) return {};
   const auto em = static_cast<float>(style.size);
-  const Coverage& grown = Spread(shape, kWeight * em + static_cast<float>(style.halfSpread) / 2, style.drop);
+  const Coverage& grown = spread.Grow(shape, kWeight * em + static_cast<float>(style.halfSpread) / 2, style.drop);
 
-  pixels.clear();
-  for (const std::uint8_t value : grown.values) pixels.push_back({value, value, value, value});
+  pixels.resize(grown.values.size());
+  std::ranges::transform(grown.values, pixels.begin(), [](std::uint8_t value) {
+    return Pixel{value, value, value, value};
+  });
   Shelf& shelf = ShelfFor(grown.size);
   const IVec2 place = shelf.next;
   shelf.next.x += grown.size.x;

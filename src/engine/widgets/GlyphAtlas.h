@@ -6,6 +6,7 @@
 
 #include "engine/drawing/Texture.h"
 #include "engine/widgets/FontLibrary.h"
+#include "engine/widgets/GlyphSpread.h"
 
 namespace orehold {
 
@@ -40,8 +41,9 @@ class GlyphAtlas {
     int height = 0;
   };
 
+  /// The result is good until the next call.
+  const Coverage& ShapeOf(char32_t codepoint, const GlyphStyle& style);
   Glyph Add(char32_t codepoint, const GlyphStyle& style);
-  const Coverage& Spread(const Coverage& shape, float radius, int drop);
   Shelf& ShelfFor(IVec2 size);
   void ForgetIfCrowded();
   /// On new pages, for when the driver has lost the old ones, which held the only copy of what was drawn on them.
@@ -55,10 +57,19 @@ class GlyphAtlas {
   std::int64_t lastFrame = 0;
   /// The frame in which the pages were last seen to be whole.
   std::int64_t checkedFrame = -1;
-  /// The working lists of Spread and Add.
-  std::vector<std::int16_t> brush;
-  std::vector<std::int16_t> sums;
-  Coverage grown;
+  struct KeptShape {
+    std::uint64_t key = 0;
+    Coverage shape;
+  };
+
+  /// The shapes of the outlined glyphs added in this frame whose plain glyphs are still to come. The list keeps its
+  /// storage from frame to frame, and each shape is moved in and out of it.
+  std::vector<KeptShape> kept;
+  std::int64_t shapesFrame = -1;
+  /// The shape of the glyph being added.
+  Coverage lastShape;
+  GlyphSpread spread;
+  /// The working list of Add.
   std::vector<Pixel> pixels;
 };
 
