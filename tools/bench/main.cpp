@@ -269,6 +269,16 @@ void SaveShots(const std::filesystem::path& folder) {
   Screenshot::Save((folder / "fight-later.png").string());
 }
 
+/// Only the drawn frames of the late game, for a profiler to look at: their median costs and the list's size.
+void ProfileDrawing(int frames) {
+  LateGame late({});
+  const DrawnFrames drawn = RunDrawn(late, frames, true);
+  fmt::print("{} drawn frames: {:.3f} ms (median), {:.3f} ms of it the draw list of {} triangles in {} draw calls\n",
+             frames, Median(drawn.milliseconds), Median(drawn.drawingMilliseconds), Median(drawn.triangles),
+             Median(drawn.drawCalls));
+  fmt::print("heap allocations: {}\n", drawn.allocations.Summary());
+}
+
 void PrintTable() {
   fmt::print("| what | goal | measured | |\n|---|---|---|---|\n");
   for (const Row& row : rows)
@@ -280,6 +290,7 @@ int Run(int argc, char** argv) {
   std::optional<InWindow> child;
   std::optional<std::string> shots;
   bool panelsOnly = false;
+  std::optional<int> drawnFrames;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--window" && i + 1 < argc) {
@@ -288,20 +299,27 @@ int Run(int argc, char** argv) {
       shots = argv[++i];
     } else if (word == "--panels") {
       panelsOnly = true;
+    } else if (word == "--drawn" && i + 1 < argc) {
+      drawnFrames = std::stoi(argv[++i]);
     } else if (word == "--data-dir" && i + 1 < argc) {
       dataFolder = argv[++i];
     } else {
       fmt::print(
           stderr,
-          "usage: bench [--shots FOLDER | --panels]\nMeasures the game against its performance goals; takes about "
-          "two minutes.\n--shots writes pictures of the late game into FOLDER instead.\n--panels measures only "
-          "the first opening of the panels.\n");
+          "usage: bench [--shots FOLDER | --panels | --drawn FRAMES]\nMeasures the game against its performance "
+          "goals; takes about two minutes.\n--shots writes pictures of the late game into FOLDER instead.\n--panels "
+          "measures only the first opening of the panels.\n--drawn only plays and draws that many frames of the late "
+          "game, for a profiler.\n");
       return 2;
     }
   }
   if (child) return ShowInWindow(*child, dataFolder);
   if (shots) {
     SaveShots(*shots);
+    return 0;
+  }
+  if (drawnFrames) {
+    ProfileDrawing(*drawnFrames);
     return 0;
   }
 
