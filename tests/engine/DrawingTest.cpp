@@ -262,6 +262,21 @@ TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
   }
 }
 
+TEST_F(Drawing, WhatJoinsABatchLaterIsDrawnOverWhatItJoinedEarlier) {
+  const Handle<Sprite> label = TwoTone();
+  // The two squares share a batch, on either side of the label's.
+  Shoot([&](DrawList& list) {
+    list.AddSolid({10, 10, 20, 20}, {0, 0, 1});
+    list.AddSprite(*label, Rect{50, 50, 20, 20}, {});
+    list.AddSolid({10, 10, 10, 10}, {1, 1, 1});
+  });
+  EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 2);
+  EXPECT_EQ(At(15, 15), kWhite);
+  EXPECT_EQ(At(25, 25), kBlue);
+  EXPECT_EQ(At(55, 60), kRed);
+  EXPECT_EQ(Screenshot::BuildDrawList().TriangleCount(), 6);
+}
+
 // The pages of a new screen are read as it is first drawn, each once though it shows in two looks, whether it is an
 // atlas page or a PNG.
 TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsReported) {

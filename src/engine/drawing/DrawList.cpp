@@ -45,31 +45,46 @@ struct Outline {
   std::size_t count = 0;
 };
 
-/// Returns the points as they lie in the batch. Plain colour takes its texture coordinates from `plainUv` where that is
-/// given.
-std::span<Point> AppendFan(DrawList::Batch& batch, std::span<const Point> polygon, const Vec2* plainUv) {
+std::size_t IndicesOf(std::size_t points) { return points > 2 ? 3 * (points - 2) : 0; }
+
+}  // namespace
+
+std::span<Point> DrawList::AppendFan(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv) {
   const std::size_t count = polygon.size();
-  const int first = static_cast<int>(batch.points.size());
-  Point* added = batch.points.Grow(count);
+  const std::size_t first = added.size();
+  Point* room = added.Grow(count);
   for (std::size_t i = 0; i < count; ++i) {
     const Point& point = polygon[i];
     // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
-    added[i] = {point.position, point.color,
-                plainUv ? *plainUv
-                        : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f))};
+    room[i] = {point.position, point.color,
+               plainUv ? *plainUv
+                       : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f))};
   }
-  int* corner = batch.indices.Grow(count > 2 ? 3 * (count - 2) : 0);
+  Batch& into = batches[batch];
+  if (runs.empty() || runs.data()[runs.size() - 1].batch != batch) {
+    *runs.Grow(1) = {batch, first, 0, addedIndices.size(), 0};
+    ++into.runCount;
+  }
+  Run& run = runs.data()[runs.size() - 1];
+  const std::size_t corners = IndicesOf(count);
+  int* corner = addedIndices.Grow(corners);
+  // Counted from the first point of the batch, which is where they will be once the batch is gathered.
+  const int start = static_cast<int>(into.pointCount);
   for (int i = 2; i < static_cast<int>(count); ++i) {
-    *corner++ = first;
-    *corner++ = first + i - 1;
-    *corner++ = first + i;
+    *corner++ = start;
+    *corner++ = start + i - 1;
+    *corner++ = start + i;
   }
-  return {added, count};
+  run.pointCount += count;
+  run.indexCount += corners;
+  into.pointCount += count;
+  into.indexCount += corners;
+  return {room, count};
 }
 
-void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, Vec3 emission) {
-  const Vec2* plainUv = plain && batch.texture ? &batch.texture->whiteUv.value() : nullptr;
+void DrawList::Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv) {
   AppendFan(batch, polygon, plainUv);
+  Vec3 emission = look.emission;
   for (int i = 0; i < kMostEmissionLayers && std::max({emission.r, emission.g, emission.b}) > 0; ++i, emission -= 1) {
     const Vec3 share = glm::clamp(emission, 0.0f, 1.0f) / 255.0f;
     for (Point& point : AppendFan(batch, polygon, plainUv)) {
@@ -79,11 +94,52 @@ void Append(DrawList::Batch& batch, std::span<const Point> polygon, bool plain, 
   }
 }
 
-}  // namespace
-
 void DrawList::Clear() {
   passes.clear();
   batchCount = 0;
+  added.clear();
+  addedIndices.clear();
+  runs.clear();
+}
+
+void DrawList::Finish() {
+  // Where each batch that came in several runs goes.
+  const std::span used = std::span(batches).first(batchCount);
+  std::size_t points = 0, corners = 0;
+  for (Batch& batch : used) {
+    if (batch.runCount < 2) continue;
+    batch.firstPoint = points;
+    batch.firstIndex = corners;
+    points += batch.pointCount;
+    corners += batch.indexCount;
+  }
+  gathered.clear();
+  indices.clear();
+  Point* const toPoints = gathered.Grow(points);
+  int* const toIndices = indices.Grow(corners);
+  Batch* const batchAt = batches.data();
+  for (Batch& batch : used) batch.pointCount = batch.indexCount = 0;
+  // A batch in one run is already in one piece, where it came.
+  for (const Run& run : std::span(runs.data(), runs.size())) {
+    Batch& batch = batchAt[run.batch];
+    Point* const fromPoints = added.data() + run.firstPoint;
+    int* const fromIndices = addedIndices.data() + run.firstIndex;
+    if (batch.runCount == 1) {
+      batch.points = {fromPoints, run.pointCount};
+      batch.indices = {fromIndices, run.indexCount};
+      continue;
+    }
+    std::copy_n(fromPoints, run.pointCount, toPoints + batch.firstPoint + batch.pointCount);
+    std::copy_n(fromIndices, run.indexCount, toIndices + batch.firstIndex + batch.indexCount);
+    batch.pointCount += run.pointCount;
+    batch.indexCount += run.indexCount;
+  }
+  for (Batch& batch : used) {
+    if (batch.runCount < 2) continue;
+    batch.points = {toPoints + batch.firstPoint, batch.pointCount};
+    batch.indices = {toIndices + batch.firstIndex, batch.indexCount};
+  }
+  triangles = addedIndices.size() / 3;
 }
 
 void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
@@ -101,11 +157,7 @@ void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const R
   SetTransform(Mat4());
 }
 
-int DrawList::TriangleCount() const {
-  std::size_t indices = 0;
-  for (const Batch& batch : Batches()) indices += batch.indices.size();
-  return static_cast<int>(indices / 3);
-}
+int DrawList::TriangleCount() const { return static_cast<int>(triangles); }
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
   const auto project = [this](const Vec4& v) {
@@ -196,8 +248,9 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   if (!shows || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x || shownMin.y >= shownMax.y) return;
 
   const bool plain = !texture;
-  Batch& batch = BatchFor(texture, plain, shownMin, shownMax);
-  if (shownMin == min && shownMax == max) return Append(batch, polygon, plain, look.emission);
+  const std::size_t batch = BatchFor(texture, plain, shownMin, shownMax);
+  const Vec2* plainUv = plain && batches[batch].texture ? &batches[batch].texture->whiteUv.value() : nullptr;
+  if (shownMin == min && shownMax == max) return Append(batch, polygon, plainUv);
 
   Outline outline;
   outline.count = polygon.size();
@@ -206,10 +259,10 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
     outline.Cut(axis, clip.Min()[axis], 1);
     outline.Cut(axis, clip.Max()[axis], -1);
   }
-  Append(batch, outline.Points(), plain, look.emission);
+  Append(batch, outline.Points(), plainUv);
 }
 
-DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
   // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
   // box claims the cells that its inside reaches.
   const auto firstCell = [](float at, float cellsPerPixel, int last) {
@@ -242,7 +295,8 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
     }
     return false;
   };
-  const auto claim = [&](Batch& batch) -> Batch& {
+  const auto claim = [&](std::size_t index) {
+    Batch& batch = batches[index];
     Batch::Row* rows = batch.covered.data();
     for (int row = fromY; row <= toY; ++row) {
       rows[row][0] |= left;
@@ -250,14 +304,14 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
     }
     batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
     batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
-    return batch;
+    return index;
   };
 
   for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
     Batch& batch = batches[i];
     const bool fits =
         plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
-    if (fits) return claim(batch);
+    if (fits) return claim(i);
     if (overlaps(batch)) break;
   }
 
@@ -266,19 +320,21 @@ DrawList::Batch& DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 mi
     if (batches[i].texture && batches[i].texture->whiteUv) texture = batches[i].texture;
   }
   if (batchCount == batches.size()) batches.emplace_back();
-  Batch& batch = batches[batchCount++];
+  const std::size_t index = batchCount++;
+  Batch& batch = batches[index];
   ++passes.back().batchCount;
   batch.texture = texture;
   batch.grey = look.grey && !plain;
-  batch.points.clear();
-  batch.indices.clear();
+  batch.points = {};
+  batch.indices = {};
+  batch.pointCount = batch.indexCount = batch.runCount = 0;
   // Only the rows that were used can hold bits.
   if (batch.coveredFrom.y <= batch.coveredTo.y) {
     std::fill(batch.covered.begin() + batch.coveredFrom.y, batch.covered.begin() + batch.coveredTo.y + 1, Batch::Row{});
   }
   batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
   batch.coveredTo = IVec2(-1);
-  return claim(batch);
+  return claim(index);
 }
 
 }  // namespace orehold

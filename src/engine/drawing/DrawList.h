@@ -36,11 +36,14 @@ struct Fill {
 };
 
 /// The triangles of one frame, in as few draw calls as their overlaps allow: what is added joins an earlier batch of
-/// its texture whenever nothing added since lies under it. Once it has grown to the frame's size it allocates nothing.
+/// its texture whenever nothing added since lies under it. The batches share the list's storage, so that once it has
+/// held as many points as a frame has it allocates nothing, however they are spread over the batches.
 ///
 /// Whatever is added is placed by the current transform, cut by the current clip and coloured by `look`.
 class DrawList {
  public:
+  DrawList() { batches.reserve(kKeptBatches); }
+
   /// A vertex as the graphics take it: in pixels from the target's top left. Light that only adds has no alpha.
   struct Point {
     Vec2 position;
@@ -55,6 +58,7 @@ class DrawList {
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
     const T* data() const { return store.data(); }
+    T* data() { return store.data(); }
     const T& operator[](std::size_t i) const { return store.at(i); }
     void clear() { count = 0; }
     /// Room for `added` more at the end, which the caller fills.
@@ -74,8 +78,12 @@ class DrawList {
   struct Batch {
     Handle<Texture> texture;
     bool grey = false;
-    Buffer<Point> points;
-    Buffer<int> indices;
+    /// In the list's storage, once the frame is finished. The indices count from the first of these points.
+    std::span<const Point> points;
+    std::span<const int> indices;
+    /// Counted as the frame is built, and again as it is gathered.
+    std::size_t pointCount = 0, indexCount = 0, runCount = 0;
+    std::size_t firstPoint = 0, firstIndex = 0;
     static constexpr int kGridColumns = 128, kGridRows = 256;
     /// A bit for each cell of a row: the left half of the columns, then the right.
     using Row = std::array<std::uint64_t, 2>;
@@ -135,6 +143,8 @@ class DrawList {
   // For the frame drawer and the graphics
 
   void Clear();
+  /// Gathers the points of each batch together, after which the batches can be drawn.
+  void Finish();
   void PopAllClips() { clips.resize(1); }
   /// Starts drawing into `area`, which like the results of `worldToPixels` counts from the target's bottom left.
   void BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
@@ -153,13 +163,31 @@ class DrawList {
   Pixel Shade(Color color) const;
   /// Adds a triangle or a convex quad whose points are placed and shaded already.
   void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
+  /// Adds the points to the batch, and again for each layer of light. Plain colour takes its texture coordinates from
+  /// `plainUv` where that is given.
+  void Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
+  /// Returns the points as they lie in the list.
+  std::span<Point> AppendFan(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
   /// `plain` tells whether `texture` is absent.
-  Batch& BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
+  std::size_t BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
+
+  /// Room for more batches than a frame ever has, as each is a few kilobytes to move.
+  static constexpr std::size_t kKeptBatches = 32;
+
+  /// A run of polygons that came one after another into the same batch. Its indices count from its first point.
+  struct Run {
+    std::size_t batch, firstPoint, pointCount, firstIndex, indexCount;
+  };
 
   std::vector<Pass> passes;
-  /// Those past `batchCount` are kept for their storage.
+  /// Those past `batchCount` are kept for their grids.
   std::vector<Batch> batches;
+  /// The points and indices as they came, then as the batches take them.
+  Buffer<Point> added, gathered;
+  Buffer<int> addedIndices, indices;
+  Buffer<Run> runs;
   std::size_t batchCount = 0;
+  std::size_t triangles = 0;
   std::vector<Rect> clips;
   Mat4 view;
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;

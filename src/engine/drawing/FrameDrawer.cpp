@@ -42,6 +42,7 @@ const DrawList& FrameDrawer::Build(WithGuides withGuides) {
   Service<Stage>().overlay(list);
 
   if (withGuides == WithGuides::Yes) DrawGuides();
+  list.Finish();
   return list;
 }
 
