@@ -281,7 +281,7 @@ std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Ve
   const auto bits = [](int low, int high) {
     return low > high ? 0 : (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
   };
-  const std::uint64_t left = bits(fromX, std::min(toX, 63)), right = bits(std::max(fromX, 64) - 64, toX - 64);
+  const Batch::Row mask{bits(fromX, std::min(toX, 63)), bits(std::max(fromX, 64) - 64, toX - 64)};
 
   const auto overlaps = [&](const Batch& batch) {
     if (fromX > batch.coveredTo.x || toX < batch.coveredFrom.x || fromY > batch.coveredTo.y ||
@@ -291,7 +291,8 @@ std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Ve
     // The rows are within the grid, so they are reached without a check of each.
     const Batch::Row* rows = batch.covered.data();
     for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
-      if (((rows[row][0] & left) | (rows[row][1] & right)) != 0) return true;
+      const Batch::Row shared = rows[row] & mask;
+      if ((shared[0] | shared[1]) != 0) return true;
     }
     return false;
   };
@@ -299,8 +300,7 @@ std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Ve
     Batch& batch = batches[index];
     Batch::Row* rows = batch.covered.data();
     for (int row = fromY; row <= toY; ++row) {
-      rows[row][0] |= left;
-      rows[row][1] |= right;
+      rows[row] |= mask;
     }
     batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
     batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};

@@ -85,8 +85,9 @@ class DrawList {
     std::size_t pointCount = 0, indexCount = 0, runCount = 0;
     std::size_t firstPoint = 0, firstIndex = 0;
     static constexpr int kGridColumns = 128, kGridRows = 256;
-    /// A bit for each cell of a row: the left half of the columns, then the right.
-    using Row = std::array<std::uint64_t, 2>;
+    /// A bit for each cell of a row: the left half of the columns, then the right. The processor takes it whole, so
+    /// that a row is claimed or tested in one step.
+    using Row __attribute__((vector_size(16))) = std::uint64_t;
     /// The cells of a grid over the target that it touches.
     std::array<Row, kGridRows> covered{};
     /// The corners of the box of cells that it touches, which a cell outside cannot share.
