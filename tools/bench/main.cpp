@@ -235,8 +235,13 @@ void MeasureWindows(const std::string& program) {
     gameMemory.push_back(game.peakMegabytes);
   }
   const double bareMs = Median(bareStart), gameMs = Median(gameStart);
+  // Each run is set against the bare window of that run, as the machine's load moves both alike.
+  std::vector<std::string> eachRun;
+  eachRun.reserve(kRuns);
+  for (int run = 0; run < kRuns; ++run) eachRun.push_back(fmt::format("{:.1f}×", gameStart[run] / bareStart[run]));
   Report("start to first frame at 540×960", "within 2× a bare SDL window",
-         fmt::format("{:.0f} ms, {:.1f}× the bare window's {:.0f} ms", gameMs, gameMs / bareMs, bareMs),
+         fmt::format("{:.0f} ms, {:.1f}× the bare window's {:.0f} ms (each run: {})", gameMs, gameMs / bareMs, bareMs,
+                     fmt::join(eachRun, ", ")),
          gameMs <= 2 * bareMs);
   const double bareMb = Median(bareMemory), gameMb = Median(gameMemory);
   Report("peak memory in the window at 540×960", "within 2× a bare SDL window",
@@ -273,18 +278,23 @@ int Run(int argc, char** argv) {
   std::string dataFolder;
   std::optional<InWindow> child;
   std::optional<std::string> shots;
+  bool windowsOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--window" && i + 1 < argc) {
       child = std::strcmp(argv[++i], "bare") == 0 ? InWindow::Bare : InWindow::Game;
     } else if (word == "--shots" && i + 1 < argc) {
       shots = argv[++i];
+    } else if (word == "--windows") {
+      windowsOnly = true;
     } else if (word == "--data-dir" && i + 1 < argc) {
       dataFolder = argv[++i];
     } else {
-      fmt::print(stderr,
-                 "usage: bench [--shots FOLDER]\nMeasures the game against its performance goals; takes about two "
-                 "minutes.\n--shots writes pictures of the late game into FOLDER instead.\n");
+      fmt::print(
+          stderr,
+          "usage: bench [--shots FOLDER | --windows]\nMeasures the game against its performance goals; takes about "
+          "half a minute.\n--shots writes pictures of the late game into FOLDER instead.\n--windows measures "
+          "only the start and the memory in a window.\n");
       return 2;
     }
   }
@@ -294,9 +304,11 @@ int Run(int argc, char** argv) {
     return 0;
   }
 
-  MeasureLateGame();
-  MeasureScaling();
-  MeasurePanels();
+  if (!windowsOnly) {
+    MeasureLateGame();
+    MeasureScaling();
+    MeasurePanels();
+  }
   MeasureWindows(std::filesystem::canonical("/proc/self/exe").string());
   PrintTable();
   return std::ranges::all_of(rows, &Row::met) ? 0 : 1;
