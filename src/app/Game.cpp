@@ -28,6 +28,56 @@ void CheckInstallation(const std::string& contentFolder) {
   Fonts::Check();
 }
 
+std::vector<std::string> FirstFrameDocuments() {
+  // The boot scene and its panel, the game scene behind them, and the mine's thirty shafts with their miners.
+  return {"Scenes/Boot",
+          "Prefabs/Platform",
+          "Language/Chinese",
+          "AudioMixer/M_O_AudioMixer",
+          "Scenes/SampleScene",
+          "Widgets/Icon",
+          "Prefabs/Field",
+          "Prefabs/SwipeTrail",
+          "Prefabs/BattleOverlay",
+          "Clips/Pulse",
+          "Clips/Bob",
+          "Prefabs/Drops",
+          "Widgets/Rays",
+          "Clips/Spin",
+          "Rigs/Props/Chest",
+          "UI/LoadingPanel",
+          "Widgets/Label",
+          "Widgets/TextStyle",
+          "Widgets/Bar",
+          "Prefabs/Lines",
+          "Prefabs/Shafts/Carry",
+          "Prefabs/Shafts/Shaft",
+          "Clips/Wiggle",
+          "Widgets/Value",
+          "Widgets/Body",
+          "Widgets/PriceButton",
+          "Widgets/ButtonFace",
+          "Widgets/Card",
+          "Widgets/Button",
+          "Rigs/Summoners/Wizard",
+          "Rigs/Summoners/Summoner",
+          "Rigs/Biped",
+          "Prefabs/Shafts/Cart",
+          "Rigs/Summoners/Midas",
+          "Prefabs/Shafts/Heave",
+          "Prefabs/Shafts/Smelt",
+          "Rigs/Summoners/Smelter",
+          "Prefabs/Shafts/Haul",
+          "Prefabs/Fetters",
+          "Prefabs/Fetters/Band",
+          "Material/produceLineGray",
+          "Prefabs/Castles",
+          "Clips/Shake",
+          "Prefabs/CastlePennant",
+          "Clips/Flutter",
+          "UI/PassPanel"};
+}
+
 void StartGame() { Service<Scene>().Load("Boot"); }
 
 }  // namespace orehold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orehold {
 
@@ -11,6 +12,10 @@ std::string DefaultDataFolder();
 
 /// Throws an error that says what is missing when the game cannot run on this content and this machine's fonts.
 void CheckInstallation(const std::string& contentFolder);
+
+/// The documents that the game reads before its first frame, in the order that it reads them, to parse ahead while
+/// the window opens. One left out is parsed as it is needed, as all others are.
+std::vector<std::string> FirstFrameDocuments();
 
 /// Loads the first scene into the current Runtime. Everything else follows from that.
 void StartGame();

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/WindowHost.h"
+#include "engine/resources/DocumentsAhead.h"
 #include "engine/storage/DataFolder.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +22,12 @@ int main(int argc, char** argv) {
     CheckInstallation(DefaultContentFolder());
     const DataFolderLock lock(dataFolder);
 
+    DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments());
     WindowHost host("矿堡守卫", size);
     host.dataFolder = dataFolder;
     host.contentFolders = {DefaultContentFolder()};
-    const Runtime runtime(host, {.seed = static_cast<std::uint64_t>(host.LocalNow().milliseconds)});
+    const Runtime runtime(host,
+                          {.seed = static_cast<std::uint64_t>(host.LocalNow().milliseconds), .documentsAhead = &ahead});
     StartGame();
     host.Run();
     return 0;

@@ -314,6 +314,56 @@ TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsRe
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
+// A full-screen panel on a plain ground opens with only its own pages: one that is drawn only beneath it is read in a
+// later frame that reads no page of its own, still before anything uncovers it.
+TEST_F(Drawing, APageHiddenUnderOpaqueColourIsReadInAFrameWithoutPagesOfItsOwn) {
+  const TemporaryFolder folder;
+  const auto write = [&](const std::string& name, Pixel pixel) {
+    // Eight by eight, one run of 64 pixels of one colour.
+    using namespace std::string_literals;
+    folder.Write(name, "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40"s +
+                           std::string{static_cast<char>(pixel.r), static_cast<char>(pixel.g), 0, '\xFF'});
+    const Handle<Sprite> sprite = Resources::Create<Sprite>();
+    sprite->texture = Texture::FromFile(folder.Path() + "/" + name);
+    sprite->box = sprite->trimmed = {-4, -4, 8, 8};
+    return sprite;
+  };
+  const Handle<Sprite> under = write("under.page", kGreenPixel), over = write("over.page", kGreenPixel);
+  const auto draw = [&](bool covered) {
+    Shoot([&, covered](DrawList& list) {
+      list.AddSprite(*under, Rect{0, 0, 100, 200}, {});
+      if (covered) list.AddSolid({0, 0, 100, 200}, {0, 0, 1});
+      list.AddSprite(*over, Rect{0, 0, 20, 20}, {});
+    });
+  };
+  draw(true);
+  EXPECT_EQ(At(50, 100), kBlue);
+  EXPECT_EQ(At(10, 10), kGreen);
+
+  write("under.page", kRedPixel);
+  draw(true);
+  write("under.page", kGreenPixel);
+  draw(false);
+  EXPECT_EQ(At(50, 100), kRed) << "read in the second frame";
+}
+
+// Whatever lets the least of the screen show through hides nothing.
+TEST_F(Drawing, ColourThatMissesARowOrIsNotQuiteOpaqueHidesNothing) {
+  const Handle<Sprite> sprite = TwoTone();
+  const struct {
+    Rect rect;
+    Color color;
+    Vec2 seen;
+  } cases[] = {{{0, 0, 100, 199}, {0, 0, 1}, {10, 199}}, {{0, 0, 100, 200}, {0, 0, 1, 0.5f}, {10, 100}}};
+  for (const auto& [rect, color, seen] : cases) {
+    Shoot([&](DrawList& list) {
+      list.AddSprite(*sprite, Rect{0, 0, 100, 200}, {});
+      list.AddSolid(rect, color);
+    });
+    EXPECT_GT(At(static_cast<int>(seen.x), static_cast<int>(seen.y)).r, 100) << seen.x << ", " << seen.y;
+  }
+}
+
 TEST_F(Drawing, TexturesShowWhatWasWrittenOrDrawnIntoThem) {
   const Handle<RenderTexture> target = RenderTexture::GetTemporary(40, 40);
   AddCamera("backgroundColor: '#0000FF'")->targetTexture = target;

@@ -152,6 +152,35 @@ TEST_F(PackArtTest, PagesReadBackRowByRowAsTheyWereDrawn) {
   EXPECT_THROW(cut.Read(all), orehold::ContentError);
 }
 
+// The file is read a piece at a time, so runs and their words fall across the ends of the pieces.
+TEST_F(PackArtTest, APageManyTimesWhatIsReadAtOnceReadsBackWhole) {
+  constexpr int kWidth = 400, kHeight = 200;
+  const auto kind = [](int x, int y) { return (x * 31 + y * 17) % 97; };
+  Image image(kWidth, kHeight, {10, 20, 30, 255});
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel differing{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                            static_cast<std::uint8_t>(x + y), 255};
+      if (kind(x, y) < 20) image.Paste(Image(1, 1), {0, 0, 1, 1}, x, y, 0);
+      if (kind(x, y) >= 40) image.Paste(Image(1, 1, differing), {0, 0, 1, 1}, x, y, 0);
+    }
+  }
+  image.SavePage(folder / "large.page");
+  ASSERT_GT(fs::file_size(folder / "large.page"), 3 * (std::size_t{1} << 16));
+
+  orehold::PageFile page((folder / "large.page").string());
+  constexpr int kBandRows = 7;
+  std::vector<orehold::Pixel> band(static_cast<std::size_t>(kWidth) * kBandRows);
+  for (int top = 0; top < kHeight; top += kBandRows) {
+    const int rows = std::min(kBandRows, kHeight - top);
+    page.Read(std::span(band).first(static_cast<std::size_t>(kWidth) * rows));
+    for (int i = 0; i < kWidth * rows; ++i) {
+      const Pixel drawn = image.At(i % kWidth, top + i / kWidth);
+      ASSERT_EQ(band[i], (orehold::Pixel{drawn.r, drawn.g, drawn.b, drawn.a})) << i % kWidth << "," << top + i / kWidth;
+    }
+  }
+}
+
 TEST_F(PackArtTest, FaultsNameTheirFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<g id="s" data-box="0 0 9"/>)", "data-box: expected x y width height"},

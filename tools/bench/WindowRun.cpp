@@ -17,6 +17,7 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/host/Graphics.h"
 #include "engine/host/WindowHost.h"
+#include "engine/resources/DocumentsAhead.h"
 
 extern char** environ;
 
@@ -60,10 +61,11 @@ int ShowBare() {
 
 int ShowGame(const std::string& dataFolder) {
   CheckInstallation(DefaultContentFolder());
+  DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments());
   WindowHost host("矿堡守卫", IVec2(kWidth, kHeight));
   host.dataFolder = dataFolder;
   host.contentFolders = {DefaultContentFolder()};
-  Runtime runtime(host);
+  Runtime runtime(host, {.documentsAhead = &ahead});
   StartGame();
   for (int frame = 0; frame < kFramesShown; ++frame) {
     runtime.Step(1.0 / 60);

@@ -241,8 +241,13 @@ void MeasureWindows(const std::string& program) {
     gameMemory.push_back(game.peakMegabytes);
   }
   const double bareMs = Median(bareStart), gameMs = Median(gameStart);
+  // Each run is set against the bare window of that run, as the machine's load moves both alike.
+  std::vector<std::string> eachRun;
+  eachRun.reserve(kRuns);
+  for (int run = 0; run < kRuns; ++run) eachRun.push_back(fmt::format("{:.1f}×", gameStart[run] / bareStart[run]));
   Report("start to first frame at 540×960", "within 2× a bare SDL window",
-         fmt::format("{:.0f} ms, {:.1f}× the bare window's {:.0f} ms", gameMs, gameMs / bareMs, bareMs),
+         fmt::format("{:.0f} ms, {:.1f}× the bare window's {:.0f} ms (each run: {})", gameMs, gameMs / bareMs, bareMs,
+                     fmt::join(eachRun, ", ")),
          gameMs <= 2 * bareMs);
   const double bareMb = Median(bareMemory), gameMb = Median(gameMemory);
   Report("peak memory in the window at 540×960", "within 2× a bare SDL window",
@@ -290,6 +295,7 @@ int Run(int argc, char** argv) {
   std::optional<InWindow> child;
   std::optional<std::string> shots;
   bool panelsOnly = false;
+  bool windowsOnly = false;
   std::optional<int> drawnFrames;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
@@ -299,6 +305,8 @@ int Run(int argc, char** argv) {
       shots = argv[++i];
     } else if (word == "--panels") {
       panelsOnly = true;
+    } else if (word == "--windows") {
+      windowsOnly = true;
     } else if (word == "--drawn" && i + 1 < argc) {
       drawnFrames = std::stoi(argv[++i]);
     } else if (word == "--data-dir" && i + 1 < argc) {
@@ -306,10 +314,10 @@ int Run(int argc, char** argv) {
     } else {
       fmt::print(
           stderr,
-          "usage: bench [--shots FOLDER | --panels | --drawn FRAMES]\nMeasures the game against its performance "
-          "goals; takes about two minutes.\n--shots writes pictures of the late game into FOLDER instead.\n--panels "
-          "measures only the first opening of the panels.\n--drawn only plays and draws that many frames of the late "
-          "game, for a profiler.\n");
+          "usage: bench [--shots FOLDER | --panels | --windows | --drawn FRAMES]\nMeasures the game against its "
+          "performance goals; takes about half a minute.\n--shots writes pictures of the late game into FOLDER "
+          "instead.\n--panels measures only the first opening of the panels.\n--windows measures only the start and "
+          "the memory in a window.\n--drawn only plays and draws that many frames of the late game, for a profiler.\n");
       return 2;
     }
   }
@@ -323,11 +331,11 @@ int Run(int argc, char** argv) {
     return 0;
   }
 
-  if (!panelsOnly) {
+  if (!panelsOnly && !windowsOnly) {
     MeasureLateGame();
     MeasureScaling();
   }
-  MeasurePanels();
+  if (!windowsOnly) MeasurePanels();
   if (!panelsOnly) MeasureWindows(std::filesystem::canonical("/proc/self/exe").string());
   PrintTable();
   return std::ranges::all_of(rows, &Row::met) ? 0 : 1;

@@ -10,6 +10,7 @@
 
 namespace orehold {
 
+class DocumentsAhead;
 class Host;
 
 /// The steps of a frame, in order. While the application is paused only Input, Layout and Visibility run.
@@ -23,6 +24,8 @@ struct RuntimeOptions {
 
   std::uint64_t seed = 1;
   std::vector<Override> overrides;
+  /// Documents parsed ahead of the run, which outlive it.
+  DocumentsAhead* documentsAhead = nullptr;
 };
 
 /// One run of the game. It owns everything that lives as long as the process, so making another is a restart.

@@ -16,6 +16,8 @@ constexpr std::size_t kHeader = 12;
 constexpr int kCountBits = 30;
 /// Larger than any page that the build makes, and small enough that a corrupt size cannot ask for all memory.
 constexpr int kLargestSide = 1 << 14;
+/// How much of the file is read at a time.
+constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
   std::uint32_t word = 0;
@@ -30,21 +32,27 @@ std::optional<IVec2> SizeIn(std::string_view header) {
 
 }  // namespace
 
-PageFile::PageFile(const std::string& file) : file(file) {
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
-  stream.seekg(0);
-  if (!stream || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    throw ContentError(file + ": cannot be read");
-  }
-  const std::optional<IVec2> header = SizeIn(bytes);
+PageFile::PageFile(const std::string& file) : file(file), stream(file, std::ios::binary), buffer(kBufferBytes) {
+  if (!stream) throw ContentError(file + ": cannot be read");
+  const std::optional<IVec2> header = SizeIn(std::string_view(buffer.data(), Buffered(kHeader)));
   if (!header) throw ContentError(file + ": expected an atlas page");
   size = *header;
   if (size.x <= 0 || size.y <= 0 || size.x > kLargestSide || size.y > kLargestSide) {
     throw ContentError(fmt::format("{}: a page of {} by {} pixels", file, size.x, size.y));
   }
-  next = kHeader;
+  at = kHeader;
   pixelsLeft = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+std::size_t PageFile::Buffered(std::size_t count) {
+  if (end - at < count) {
+    std::memmove(buffer.data(), buffer.data() + at, end - at);
+    end -= at;
+    at = 0;
+    stream.read(buffer.data() + end, static_cast<std::streamsize>(buffer.size() - end));
+    end += static_cast<std::size_t>(stream.gcount());
+  }
+  return end - at;
 }
 
 std::optional<IVec2> PageFile::SizeOf(const std::string& file) {
@@ -61,24 +69,26 @@ void PageFile::Read(std::span<Pixel> rows) {
   pixelsLeft -= rows.size();
   for (auto out = rows.begin(); out != rows.end();) {
     if (left == 0) {
-      if (bytes.size() - next < 4) throw broken();
-      const std::uint32_t word = WordAt(bytes, next);
-      next += 4;
+      if (Buffered(4) < 4) throw broken();
+      const std::uint32_t word = WordAt(std::string_view(buffer.data(), end), at);
+      at += 4;
       kind = static_cast<Run>(word >> kCountBits);
       left = word & ((1u << kCountBits) - 1);
       if (left == 0 || kind > Run::Different) throw broken();
       if (kind == Run::Repeated) {
-        if (bytes.size() - next < sizeof(Pixel)) throw broken();
-        std::memcpy(&repeated, &bytes[next], sizeof(Pixel));
-        next += sizeof(Pixel);
-      } else if (kind == Run::Different && (bytes.size() - next) / sizeof(Pixel) < left) {
-        throw broken();
+        if (Buffered(sizeof(Pixel)) < sizeof(Pixel)) throw broken();
+        std::memcpy(&repeated, &buffer[at], sizeof(Pixel));
+        at += sizeof(Pixel);
       }
     }
-    const std::size_t count = std::min(left, static_cast<std::size_t>(rows.end() - out));
+    std::size_t count = std::min(left, static_cast<std::size_t>(rows.end() - out));
     if (kind == Run::Different) {
-      std::memcpy(&*out, &bytes[next], count * sizeof(Pixel));
-      next += count * sizeof(Pixel);
+      // As many as have been read, which is at least one.
+      const std::size_t waiting = Buffered(sizeof(Pixel)) / sizeof(Pixel);
+      if (waiting == 0) throw broken();
+      count = std::min(count, waiting);
+      std::memcpy(&*out, &buffer[at], count * sizeof(Pixel));
+      at += count * sizeof(Pixel);
     } else if (kind == Run::Clear) {
       std::memset(static_cast<void*>(&*out), 0, count * sizeof(Pixel));
     } else {
@@ -93,7 +103,7 @@ void PageFile::Read(std::span<Pixel> rows) {
     out += static_cast<std::ptrdiff_t>(count);
     left -= count;
   }
-  if (pixelsLeft == 0 && (left != 0 || next != bytes.size())) throw broken();
+  if (pixelsLeft == 0 && (left != 0 || Buffered(1) != 0)) throw broken();
 }
 
 }  // namespace orehold

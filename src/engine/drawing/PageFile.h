@@ -1,16 +1,18 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/drawing/Picture.h"
 
 namespace orehold {
 
 /// An atlas page in the game's own format, which the content build writes with its pixels already premultiplied.
-/// It is read a band of rows at a time, straight into whatever takes them, so that a page of many megabytes is never
-/// in memory whole and nothing waits for it on another thread.
+/// It is read a band of rows at a time, straight into whatever takes them, and the file a piece at a time, so that a
+/// page of many megabytes is never in memory whole, not even packed, and nothing waits for it on another thread.
 ///
 /// The file is "OHPG", the width and the height, then runs of pixels to the last one. Each run opens with a word whose
 /// top two bits tell its kind and whose other bits count its pixels: clear ones, with nothing after the word; one
@@ -31,11 +33,17 @@ class PageFile {
  private:
   enum class Run : std::uint32_t { Clear = 0, Repeated = 1, Different = 2 };
 
+  /// Reads on so that at least `count` bytes wait in the buffer, or all that are left of the file. Returns how many
+  /// wait.
+  std::size_t Buffered(std::size_t count);
+
   std::string file;
-  std::string bytes;
+  std::ifstream stream;
+  /// The bytes of the file read but not yet taken run from `at` to `end`.
+  std::vector<char> buffer;
+  std::size_t at = 0, end = 0;
   IVec2 size;
-  /// Where the next run opens in `bytes`, and what is left of the one being read.
-  std::size_t next = 0;
+  /// What is left of the run being read.
   Run kind = Run::Clear;
   std::size_t left = 0;
   Pixel repeated;

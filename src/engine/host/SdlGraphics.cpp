@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -65,6 +67,64 @@ void SendClear(SDL_Texture* texture, IVec2 size) {
   }
 }
 
+/// Whether the two triangles from `first` on in the batch's indices fill an upright rectangle over all of `screen` with
+/// opaque plain colour, which then hides whatever was drawn on the screen before it.
+bool FillsWithOpaqueColour(const DrawList::Batch& batch, std::size_t first, Vec2 screen) {
+  const std::optional<Vec2> white = batch.texture ? batch.texture->whiteUv : Vec2();
+  if (!white) return false;
+  std::array<int, 4> corners{};
+  std::size_t distinct = 0;
+  for (std::size_t i = first; i < first + 6; ++i) {
+    const int index = batch.indices.data()[i];
+    if (std::find(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(distinct), index) !=
+        corners.begin() + static_cast<std::ptrdiff_t>(distinct)) {
+      continue;
+    }
+    if (distinct == corners.size()) return false;
+    const DrawList::Point& point = batch.points[static_cast<std::size_t>(index)];
+    const bool outside = (point.position.x <= 0 || point.position.x >= screen.x) &&
+                         (point.position.y <= 0 || point.position.y >= screen.y);
+    if (!outside || point.color.a != 255 || (batch.texture && point.uv != *white)) return false;
+    corners[distinct++] = index;
+  }
+  if (distinct != corners.size()) return false;
+  // Each corner of the rectangle once, and each triangle without the corner that the other lacks.
+  const auto at = [&](int index) { return batch.points[static_cast<std::size_t>(index)].position; };
+  const auto corner = [&](int index) { return (at(index).x > 0 ? 1 : 0) | (at(index).y > 0 ? 2 : 0); };
+  int seen = 0;
+  for (const int index : corners) seen |= 1 << corner(index);
+  if (seen != 0b1111) return false;
+  const auto lacks = [&](std::size_t triangle) {
+    int present = 0;
+    for (std::size_t i = triangle; i < triangle + 3; ++i) present |= 1 << corner(batch.indices.data()[i]);
+    return present == 0b1111 ? -1 : std::countr_zero(static_cast<unsigned>(~present & 0b1111));
+  };
+  const int one = lacks(first), other = lacks(first + 3);
+  return one >= 0 && other >= 0 && (one ^ other) == 0b11;
+}
+
+/// The first batch that shows on the screen: all that the screen's passes draw before the last batch holding opaque
+/// plain colour over the whole screen is hidden. What is drawn into textures always counts.
+std::size_t FirstShownBatch(const DrawList& list) {
+  const Vec2 screen = list.ScreenSize();
+  const std::span passes = list.Passes();
+  for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+    if (pass->target) continue;
+    for (std::size_t i = pass->firstBatch + pass->batchCount; i-- > pass->firstBatch;) {
+      const DrawList::Batch& batch = list.Batches()[i];
+      // Only a batch that reaches every cell of the screen's grid can hold such colour.
+      if (batch.coveredFrom != IVec2(0) ||
+          batch.coveredTo != IVec2(DrawList::Batch::kGridColumns - 1, DrawList::Batch::kGridRows - 1)) {
+        continue;
+      }
+      for (std::size_t first = 0; first + 6 <= batch.indices.size(); first += 3) {
+        if (FillsWithOpaqueColour(batch, first, screen)) return i;
+      }
+    }
+  }
+  return 0;
+}
+
 void ClearArea(SDL_Renderer* renderer, const Rect& area, Color color) {
   const auto byte = [&](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel * color.a) * 255)); };
   const SDL_FRect rect{area.x, area.y, area.width, area.height};
@@ -92,74 +152,95 @@ Picture SdlGraphics::Capture(const DrawList& list) {
   return picture;
 }
 
-void SdlGraphics::UploadNewPages(const DrawList& list) {
-  struct Page {
-    std::string file;
-    std::vector<std::pair<Handle<Texture>, bool>> uses;
-  };
+void SdlGraphics::UploadNewPages(const DrawList& list, std::size_t firstShown) {
   std::vector<Page> pages;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const std::pair use{batch.texture, batch.grey};
-    if (!batch.texture || batch.texture->file.empty() || uploads.contains(use)) continue;
-    auto page = std::ranges::find(pages, batch.texture->file, &Page::file);
-    if (page == pages.end()) page = pages.insert(page, {batch.texture->file, {}});
+  const auto add = [&](const Use& use) {
+    auto page = std::ranges::find(pages, use.first->file, &Page::file);
+    if (page == pages.end()) page = pages.insert(page, {use.first->file, {}});
     if (std::ranges::find(page->uses, use) == page->uses.end()) page->uses.push_back(use);
+  };
+  for (const DrawList::Pass& pass : list.Passes()) {
+    for (std::size_t i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
+      const DrawList::Batch& batch = list.Batches()[i];
+      const Use use{batch.texture, batch.grey};
+      if (!batch.texture || batch.texture->file.empty() || uploads.contains(use)) continue;
+      if (pass.target || i >= firstShown) {
+        add(use);
+      } else if (std::ranges::find(hidden, use) == hidden.end()) {
+        hidden.push_back(use);
+      }
+    }
   }
-  for (Page& page : pages) {
-    // The colour first, so that the pixels can then be greyed where they are.
-    std::stable_partition(page.uses.begin(), page.uses.end(), [](const auto& use) { return !use.second; });
+  std::erase_if(hidden, [&](const Use& use) { return !use.first || uploads.contains(use); });
+  if (pages.empty() && !hidden.empty()) {
+    const std::string file = hidden.front().first->file;
+    for (const Use& use : hidden) {
+      if (use.first->file == file) add(use);
+    }
+  }
+  for (Page& page : pages) SendPage(page);
+  std::erase_if(hidden, [&](const Use& use) { return uploads.contains(use); });
+}
+
+void SdlGraphics::SendPage(Page& page) {
+  // The colour first, so that the pixels can then be greyed where they are.
+  std::stable_partition(page.uses.begin(), page.uses.end(), [](const auto& use) { return !use.second; });
+  for (const auto& [texture, grey] : page.uses) {
+    uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
+  }
+  const auto send = [&](std::span<Pixel> rows, int top) {
+    bool greyed = false;
     for (const auto& [texture, grey] : page.uses) {
-      uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
-    }
-    const auto send = [&](std::span<Pixel> rows, int top) {
-      bool greyed = false;
-      for (const auto& [texture, grey] : page.uses) {
-        if (grey && !greyed) {
-          MakeGrey(rows);
-          greyed = true;
-        }
-        Send(uploads[{texture, grey}].texture.get(), rows, texture->size.x, top, false);
+      if (grey && !greyed) {
+        MakeGrey(rows);
+        greyed = true;
       }
-    };
-    try {
-      if (PageFile::SizeOf(page.file)) {
-        // A band of rows at a time, which stays in the cache between decoding and sending.
-        constexpr int kBandRows = 64;
-        PageFile file(page.file);
-        const IVec2 size = file.Size();
-        std::vector<Pixel> band(static_cast<std::size_t>(size.x) * kBandRows);
-        for (int top = 0; top < size.y; top += kBandRows) {
-          const std::span rows =
-              std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top));
-          file.Read(rows);
-          send(rows, top);
-        }
-      } else {
-        DecodedPicture picture = DecodedPicture::Load(page.file);
-        send(picture.Pixels(), 0);
-      }
-    } catch (const std::exception&) {
-      // It is read again as it is drawn, which reports it against its batch.
-      for (const auto& use : page.uses) uploads.erase(use);
+      Send(uploads[{texture, grey}].texture.get(), rows, texture->size.x, top, false);
     }
+  };
+  try {
+    if (PageFile::SizeOf(page.file)) {
+      // A band of rows at a time, which stays in the cache between decoding and sending.
+      constexpr int kBandRows = 64;
+      PageFile file(page.file);
+      const IVec2 size = file.Size();
+      std::vector<Pixel> band(static_cast<std::size_t>(size.x) * kBandRows);
+      for (int top = 0; top < size.y; top += kBandRows) {
+        const std::span rows =
+            std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top));
+        file.Read(rows);
+        send(rows, top);
+      }
+    } else {
+      DecodedPicture picture = DecodedPicture::Load(page.file);
+      send(picture.Pixels(), 0);
+    }
+  } catch (const std::exception&) {
+    // It is read again as it is drawn, which reports it against its batch.
+    for (const auto& use : page.uses) uploads.erase(use);
   }
 }
 
 void SdlGraphics::Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner) {
   SDL_Renderer* renderer = window.Renderer();
   std::erase_if(uploads, [](const auto& entry) { return !entry.first.first; });
-  UploadNewPages(list);
+  const std::size_t firstShown = FirstShownBatch(list);
+  UploadNewPages(list, firstShown);
   SDL_SetRenderTarget(renderer, screen);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
 
   const SDL_Rect screenArea{corner.x, corner.y, list.ScreenSize().x, list.ScreenSize().y};
   for (const DrawList::Pass& pass : list.Passes()) {
+    const std::size_t end = pass.firstBatch + pass.batchCount;
+    const std::size_t first = pass.target ? pass.firstBatch : std::clamp(firstShown, pass.firstBatch, end);
+    // A pass whose batches are all hidden is left out with its clear.
+    if (first == end && pass.batchCount > 0) continue;
     Check(SDL_SetRenderTarget(renderer, pass.target ? Uploaded(pass.target, false) : screen) == 0);
     SDL_RenderSetViewport(renderer, pass.target ? nullptr : &screenArea);
     if (pass.clear) ClearArea(renderer, pass.area, *pass.clear);
     SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
-    for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+    for (const DrawList::Batch& batch : list.Batches().subspan(first, end - first)) {
       Guarded(batch.texture, [&] { Draw(batch); });
     }
   }

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/drawing/DrawList.h"
 #include "engine/host/Graphics.h"
@@ -12,7 +14,10 @@ struct SDL_Texture;
 
 namespace orehold {
 
-/// Draws with SDL's geometry renderer. It sends a texture to the driver when that is first drawn.
+/// Draws with SDL's geometry renderer. It sends a texture to the driver when that is first drawn where it shows. What
+/// the screen draws before opaque plain colour that fills it is hidden, and is not drawn: a page first drawn only there
+/// goes to the driver in a later frame that sends no page of its own, one page a frame, so that a full-screen panel
+/// opens with only its own pages.
 class SdlGraphics : public Graphics {
  public:
   /// Takes the arguments of an SdlWindow.
@@ -37,10 +42,18 @@ class SdlGraphics : public Graphics {
     Owned texture;
     std::uint32_t version = 0;
   };
+  using Use = std::pair<Handle<Texture>, bool>;
+  struct Page {
+    std::string file;
+    std::vector<Use> uses;
+  };
 
-  /// Sends the driver the pages from files that this list is the first to draw, each read once for all its looks. An
-  /// atlas page goes a band of rows at a time, so that it is never in memory whole beside the driver's own copy.
-  void UploadNewPages(const DrawList& list);
+  /// Sends the driver the pages from files that this list is the first to draw where they show, or else one page that
+  /// was drawn hidden. The screen's batches before `firstShown` are hidden.
+  void UploadNewPages(const DrawList& list, std::size_t firstShown);
+  /// Reads the page once for all its looks. An atlas page goes a band of rows at a time, so that it is never in memory
+  /// whole beside the driver's own copy.
+  void SendPage(Page& page);
   void Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner);
   void Draw(const DrawList::Batch& batch);
   SDL_Texture* Uploaded(Handle<Texture> texture, bool grey);
@@ -49,7 +62,9 @@ class SdlGraphics : public Graphics {
   Owned Create(IVec2 size, bool isTarget) const;
 
   /// There are no shaders, so the grey look is a second upload of the texture, under `true`.
-  std::map<std::pair<Handle<Texture>, bool>, Upload> uploads;
+  std::map<Use, Upload> uploads;
+  /// Looks of pages that were drawn only where they were hidden, which the driver does not have yet.
+  std::vector<Use> hidden;
 };
 
 }  // namespace orehold

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "engine/core/Runtime.h"
+#include "engine/resources/DocumentsAhead.h"
 #include "engine/resources/Resources.h"
 
 namespace orehold {
@@ -44,12 +46,20 @@ Data EmptyMapAt(const Data& place) {
 
 }  // namespace
 
-Documents::Documents() : readFile(&Resources::ReadFile) {}
+Documents::Documents() : readFile(&Resources::ReadFile), fromContent(true) {}
+
+std::optional<Data> Documents::ParsedAhead(const std::string& file) const {
+  DocumentsAhead* ahead = fromContent ? Runtime::Current().options.documentsAhead : nullptr;
+  if (!ahead || Resources::IsProvided(file)) return std::nullopt;
+  const std::optional<std::string> path = Resources::FindFile(file);
+  return path ? ahead->Take(*path) : std::nullopt;
+}
 
 const Data* Documents::Parsed(std::string_view path) {
   auto found = parsed.find(path);
   if (found == parsed.end()) {
     const std::string file = std::string(path) + ".yaml";
+    if (std::optional<Data> ahead = ParsedAhead(file)) return &*parsed.emplace(path, std::move(ahead)).first->second;
     const std::optional<std::string> text = readFile(file);
     found = parsed.emplace(path, text ? std::optional(Data::Parse(*text, file)) : std::nullopt).first;
   }

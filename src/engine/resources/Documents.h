@@ -37,6 +37,8 @@ class Documents {
   };
 
   const Data* Parsed(std::string_view path);
+  /// The file as parsed before the run, when it was and nothing stands in front of it.
+  std::optional<Data> ParsedAhead(const std::string& file) const;
   Source Locate(std::string_view path);
   Data Expand(Source source, const Data* arguments, int depth);
   Data Resolve(const Data& data, int depth);
@@ -44,6 +46,7 @@ class Documents {
   void MergeEntry(Data& base, std::string_view key, const Data& over, int depth);
 
   FileReader readFile;
+  bool fromContent = false;
   TextMap<std::optional<Data>> parsed;
   std::set<std::string, std::less<>> used;
 };

@@ -145,6 +145,8 @@ std::vector<std::string> Resources::ListFiles(std::string_view folder) {
   return {files.begin(), files.end()};
 }
 
+bool Resources::IsProvided(std::string_view file) { return Service<Store>().provided.contains(file); }
+
 void Resources::Provide(std::string file, std::string bytes) {
   Service<Store>().provided[std::move(file)] = std::move(bytes);
   Service<Documents>().Clear();

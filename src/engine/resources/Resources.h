@@ -47,6 +47,7 @@ class Resources {
   static std::vector<std::string> ListFiles(std::string_view folder);
   /// Puts a file in front of those on disk.
   static void Provide(std::string file, std::string bytes);
+  static bool IsProvided(std::string_view file);
 
  private:
   struct Store;
