@@ -154,7 +154,7 @@ void ParticleEmitter::DrawParticles(DrawList& list, const Node& node, Color tint
       birthplace[3] = Vec4(PositionAt(Time::PreciseNow() - age, node.Position()), 1);
       list.SetTransform(birthplace);
     }
-    list.AddSprite(*particle.sprite, Affine(particle.placement) * pixel, particle.color * tint);
+    list.AddSprite(*particle.sprite, particle.placement * pixel, particle.color * tint);
   });
   if (worldSpace) list.SetTransform(node.LocalToWorld());
   list.look.additive = wasAdditive;

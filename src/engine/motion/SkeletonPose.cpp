@@ -70,7 +70,7 @@ void SkeletonPose::PlaceBones() {
   for (const SkeletonData::Bone& bone : data->bones) {
     const Placement local = PlacementOf(bone.at + Vec2(keyed[kX], keyed[kY]), bone.angle + keyed[kAngle],
                                         bone.scale * Vec2(keyed[kScaleX], keyed[kScaleY]));
-    bones.push_back(bone.parent < 0 ? local : bones[static_cast<std::size_t>(bone.parent)] * local);
+    bones.push_back(bone.parent < 0 ? local : Compose(bones[static_cast<std::size_t>(bone.parent)], local));
     keyed += kBoneChannels;
   }
 }
@@ -80,7 +80,7 @@ void SkeletonPose::Enclose(Vec2& min, Vec2& max) const {
     if (Alpha(slot) <= 0) continue;
     const Placement place = SlotPlacement(slot);
     const Rect& box = sprites[slot]->trimmed;
-    const Vec2 center(place * Vec3(box.Center(), 1));
+    const Vec2 center = Placed(place, box.Center());
     const Vec2 reach((glm::abs(place[0]) * box.width + glm::abs(place[1]) * box.height) / 2.0f);
     min = glm::min(min, center - reach);
     max = glm::max(max, center + reach);
@@ -94,7 +94,7 @@ void SkeletonPose::Draw(DrawList& list, float pixel, Color tint) const {
     const Color color = slot.color * tint.WithAlpha(tint.a * Clamp01(Alpha(i)));
     if (color.a <= 0) continue;
     list.look.additive = allAdditive || slot.additive;
-    list.AddSprite(*sprites[i], Affine(SlotPlacement(i)) * pixel, color);
+    list.AddSprite(*sprites[i], SlotPlacement(i) * pixel, color);
   }
   list.look.additive = allAdditive;
 }

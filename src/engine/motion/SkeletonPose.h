@@ -28,7 +28,7 @@ class SkeletonPose {
   void PlaceBones();
   float Alpha(std::size_t slot) const { return sprites[slot] ? channels[data->AlphaChannel(slot)] : 0; }
   Placement SlotPlacement(std::size_t slot) const {
-    return bones[data->slots[slot].bone] * data->slots[slot].placement;
+    return Compose(bones[data->slots[slot].bone], data->slots[slot].placement);
   }
 
   const SkeletonData* data = nullptr;
