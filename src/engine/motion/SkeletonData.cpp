@@ -73,6 +73,12 @@ void SkeletonData::OnLoaded(const Data& document) {
 
   for (std::size_t i = 0; i < bones.size(); ++i) restPose.insert(restPose.end(), {0, 0, 0, 1, 1});
   restPose.insert(restPose.end(), slots.size(), 1);
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    const Bone& bone = bones[i];
+    restOnParent.push_back(bone.On(&restPose[i * kBoneChannels]));
+    restInRig.push_back(bone.parent < 0 ? restOnParent[i]
+                                        : Compose(restInRig[static_cast<std::size_t>(bone.parent)], restOnParent[i]));
+  }
   Measure();
 }
 
@@ -119,12 +125,15 @@ void SkeletonData::ReadAnimation(const Data& entry) {
     }
     std::ranges::stable_sort(clip.events, {}, &SkeletonClip::Marker::time);
   }
+  clip.keyedBones.resize(bones.size());
   for (const Data& tracks : EntriesOf(entry.Find("bones"))) ReadBoneTracks(tracks, clip);
   for (const Data& tracks : EntriesOf(entry.Find("slots"))) ReadSlotTracks(tracks, clip);
 }
 
 void SkeletonData::ReadBoneTracks(const Data& entry, SkeletonClip& clip) const {
-  const std::size_t first = IndexOf(bones, entry.key, "bone", entry) * kBoneChannels;
+  const std::size_t bone = IndexOf(bones, entry.key, "bone", entry);
+  const std::size_t first = bone * kBoneChannels;
+  clip.keyedBones[bone] = 1;
   for (const Data& track : entry.Entries()) {
     const auto channel = static_cast<std::size_t>(std::ranges::find(kChannelNames, track.key) - kChannelNames.begin());
     if (channel == kChannelNames.size()) FailKey(track, kChannelNames);

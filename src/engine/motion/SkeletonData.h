@@ -33,6 +33,8 @@ struct SkeletonClip {
   std::vector<Marker> events;
   std::vector<CurveTrack> curves;
   std::vector<SpriteKey> sprites;
+  /// For each bone, whether any of the curves moves it.
+  std::vector<std::uint8_t> keyedBones;
 };
 
 /// A rig: bones, the sprites that hang on them, and its animations.
@@ -48,6 +50,12 @@ class SkeletonData final : public Asset {
     Vec2 at;
     float angle = 0;
     Vec2 scale{1};
+
+    /// On its parent, given its own five channels of a pose.
+    Placement On(const float* keyed) const {
+      return PlacementOf(at + Vec2(keyed[kX], keyed[kY]), angle + keyed[kAngle],
+                         scale * Vec2(keyed[kScaleX], keyed[kScaleY]));
+    }
   };
 
   struct Slot {
@@ -74,6 +82,8 @@ class SkeletonData final : public Asset {
   std::vector<Slot> slots;
   std::vector<SkeletonClip> animations;
   std::vector<float> restPose;
+  /// Each bone at rest, on its parent and in the rig. The second only counts where no bone above it moves either.
+  std::vector<Placement> restOnParent, restInRig;
   /// Holds it throughout all of its animations, so that its visibility needs no pose.
   Rect extent;
 

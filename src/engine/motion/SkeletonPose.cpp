@@ -13,6 +13,7 @@ void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& chann
 
 void SkeletonPose::Set(const AnimationState& state) {
   Rest(state.Skeleton());
+  const std::uint8_t* moved = nothingMoves.data();
   for (const AnimationState::Track& track : state.tracks) {
     const TrackEntry* current = track.Current();
     if (!current) continue;
@@ -22,8 +23,9 @@ void SkeletonPose::Set(const AnimationState& state) {
       MixTrack(track.playing);
     }
     ShowSprites(current->Clip(), current->time);
+    moved = Moved(moved, track.playing);
   }
-  PlaceBones();
+  PlaceBones(moved);
 }
 
 void SkeletonPose::Set(const SkeletonData& rig, const SkeletonClip* clip, float time) {
@@ -32,7 +34,7 @@ void SkeletonPose::Set(const SkeletonData& rig, const SkeletonClip* clip, float 
     ApplyCurves(*clip, time, channels);
     ShowSprites(*clip, time);
   }
-  PlaceBones();
+  PlaceBones(clip ? clip->keyedBones.data() : nothingMoves.data());
 }
 
 void SkeletonPose::Rest(const SkeletonData& rig) {
@@ -40,6 +42,18 @@ void SkeletonPose::Rest(const SkeletonData& rig) {
   channels = rig.restPose;
   sprites.clear();
   for (const SkeletonData::Slot& slot : rig.slots) sprites.push_back(slot.sprite);
+  nothingMoves.assign(rig.bones.size(), 0);
+}
+
+const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing) {
+  // Mostly one clip alone, whose own marks serve as they are.
+  if (before == nothingMoves.data() && playing.size() == 1) return playing.front()->Clip().keyedBones.data();
+  if (before != moved.data()) moved.assign(before, before + data->bones.size());
+  for (const TrackEntry* entry : playing) {
+    const std::vector<std::uint8_t>& keyed = entry->Clip().keyedBones;
+    for (std::size_t i = 0; i < keyed.size(); ++i) moved[i] |= keyed[i];
+  }
+  return moved.data();
 }
 
 void SkeletonPose::MixTrack(const std::vector<TrackEntry*>& playing) {
@@ -63,15 +77,27 @@ void SkeletonPose::ShowSprites(const SkeletonClip& clip, float time) {
   }
 }
 
-void SkeletonPose::PlaceBones() {
-  using enum SkeletonData::BoneChannel;
-  bones.clear();
+void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
+  const std::size_t count = data->bones.size();
+  bones.resize(count);
+  atRest.resize(count);
+  // Each bone's parent comes before it, so every index here is in range.
+  const SkeletonData::Bone* bone = data->bones.data();
   const float* keyed = channels.data();
-  for (const SkeletonData::Bone& bone : data->bones) {
-    const Placement local = PlacementOf(bone.at + Vec2(keyed[kX], keyed[kY]), bone.angle + keyed[kAngle],
-                                        bone.scale * Vec2(keyed[kScaleX], keyed[kScaleY]));
-    bones.push_back(bone.parent < 0 ? local : Compose(bones[static_cast<std::size_t>(bone.parent)], local));
-    keyed += kBoneChannels;
+  Placement* placed = bones.data();
+  std::uint8_t* still = atRest.data();
+  for (std::size_t i = 0; i < count; ++i, keyed += SkeletonData::kBoneChannels) {
+    const auto parent = static_cast<std::size_t>(bone[i].parent);
+    const bool root = bone[i].parent < 0;
+    // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
+    // working it out would give.
+    still[i] = !moved[i] && (root || still[parent]);
+    if (still[i]) {
+      placed[i] = data->restInRig[i];
+      continue;
+    }
+    const Placement local = moved[i] ? bone[i].On(keyed) : data->restOnParent[i];
+    placed[i] = root ? local : Compose(placed[parent], local);
   }
 }
 

@@ -25,7 +25,10 @@ class SkeletonPose {
   void Rest(const SkeletonData& rig);
   void MixTrack(const std::vector<TrackEntry*>& playing);
   void ShowSprites(const SkeletonClip& clip, float time);
-  void PlaceBones();
+  /// Marks the bones that the entries move, beside those marked `before`.
+  const std::uint8_t* Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing);
+  /// `moved` marks the bones whose channels may differ from those at rest.
+  void PlaceBones(const std::uint8_t* moved);
   float Alpha(std::size_t slot) const { return sprites[slot] ? channels[data->AlphaChannel(slot)] : 0; }
   Placement SlotPlacement(std::size_t slot) const {
     return Compose(bones[data->slots[slot].bone], data->slots[slot].placement);
@@ -35,6 +38,7 @@ class SkeletonPose {
   std::vector<float> channels, below, incoming;
   std::vector<Handle<Sprite>> sprites;
   std::vector<Placement> bones;
+  std::vector<std::uint8_t> nothingMoves, moved, atRest;
 };
 
 }  // namespace orehold
