@@ -53,14 +53,11 @@ void SkeletonPlayer::Leave() {
 
 void SkeletonPlayer::DrawPose(DrawList& list, float pixel, Color tint) {
   if (!skeleton) return;
-  SkeletonPose& pose = Service<SkeletonPose>();
-  pose.Set(State());
-  pose.Draw(list, pixel, tint);
+  Service<SkeletonPoses>().Of(State()).Draw(list, pixel, tint);
 }
 
 Vec2 SkeletonPlayer::PosedBone(std::string_view name) {
-  SkeletonPose& pose = Service<SkeletonPose>();
-  pose.Set(State());
+  const SkeletonPose& pose = Service<SkeletonPoses>().Of(State());
   const int bone = skeleton->FindBone(name);
   if (bone < 0) throw std::invalid_argument(fmt::format("the rig '{}' has no bone '{}'", skeleton->name, name));
   return pose.BonePosition(static_cast<std::size_t>(bone));

@@ -11,12 +11,39 @@ void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& chann
 
 }  // namespace
 
+const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
+  for (const SkeletonPose& pose : kept) {
+    if (pose.IsOf(state)) return pose;
+  }
+  SkeletonPose& pose = kept[next];
+  next = (next + 1) % kept.size();
+  pose.Set(state);
+  return pose;
+}
+
+bool SkeletonPose::IsOf(const AnimationState& state) const {
+  if (!rig.WasSet() || rig != state.data) return false;
+  std::size_t i = 0;
+  const auto same = [&](const Source& source) { return i < sources.size() && sources[i++] == source; };
+  for (const AnimationState::Track& track : state.tracks) {
+    if (!track.Current()) continue;
+    for (const TrackEntry* entry : track.playing) {
+      if (!same(SourceOf(*entry))) return false;
+    }
+    if (!same(kTrackEnd)) return false;
+  }
+  return i == sources.size();
+}
+
 void SkeletonPose::Set(const AnimationState& state) {
   Rest(state.Skeleton());
+  rig = state.data;
   const std::uint8_t* moved = nothingMoves.data();
   for (const AnimationState::Track& track : state.tracks) {
     const TrackEntry* current = track.Current();
     if (!current) continue;
+    for (const TrackEntry* entry : track.playing) sources.push_back(SourceOf(*entry));
+    sources.push_back(kTrackEnd);
     if (track.playing.size() == 1) {
       ApplyCurves(current->Clip(), current->time, channels);
     } else {
@@ -37,12 +64,14 @@ void SkeletonPose::Set(const SkeletonData& rig, const SkeletonClip* clip, float 
   PlaceBones(clip ? clip->keyedBones.data() : nothingMoves.data());
 }
 
-void SkeletonPose::Rest(const SkeletonData& rig) {
-  data = &rig;
-  channels = rig.restPose;
+void SkeletonPose::Rest(const SkeletonData& skeleton) {
+  data = &skeleton;
+  rig = nullptr;
+  sources.clear();
+  channels = skeleton.restPose;
   sprites.clear();
-  for (const SkeletonData::Slot& slot : rig.slots) sprites.push_back(slot.sprite);
-  nothingMoves.assign(rig.bones.size(), 0);
+  for (const SkeletonData::Slot& slot : skeleton.slots) sprites.push_back(slot.sprite);
+  nothingMoves.assign(skeleton.bones.size(), 0);
 }
 
 const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing) {

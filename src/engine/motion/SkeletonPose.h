@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/motion/AnimationState.h"
@@ -13,6 +14,8 @@ class SkeletonPose {
  public:
   void Set(const AnimationState& state);
   void Set(const SkeletonData& rig, const SkeletonClip* clip, float time);
+  /// Whether it holds what `Set(state)` would give now.
+  bool IsOf(const AnimationState& state) const;
 
   /// In pixels from the rig's origin.
   Vec2 BonePosition(std::size_t bone) const { return Vec2(bones.at(bone)[2]); }
@@ -22,7 +25,7 @@ class SkeletonPose {
   void Draw(DrawList& list, float pixel, Color tint) const;
 
  private:
-  void Rest(const SkeletonData& rig);
+  void Rest(const SkeletonData& skeleton);
   void MixTrack(const std::vector<TrackEntry*>& playing);
   void ShowSprites(const SkeletonClip& clip, float time);
   /// Marks the bones that the entries move, beside those marked `before`.
@@ -34,11 +37,33 @@ class SkeletonPose {
     return Compose(bones[data->slots[slot].bone], data->slots[slot].placement);
   }
 
+  /// What a pose of an animation state depends on, for each track that plays: its entries, then an end of the track.
+  struct Source {
+    const SkeletonClip* clip;
+    float time, weight;
+    bool operator==(const Source&) const = default;
+  };
+  static Source SourceOf(const TrackEntry& entry) { return {&entry.Clip(), entry.time, entry.Weight()}; }
+  static constexpr Source kTrackEnd{nullptr, 0, 0};
+
   const SkeletonData* data = nullptr;
+  /// Absent for a pose that was not set from an animation state.
+  Handle<SkeletonData> rig;
+  std::vector<Source> sources;
   std::vector<float> channels, below, incoming;
   std::vector<Handle<Sprite>> sprites;
   std::vector<Placement> bones;
   std::vector<std::uint8_t> nothingMoves, moved, atRest;
+};
+
+/// The last few poses of rigs, as rigs that play the same clip in step share them.
+class SkeletonPoses {
+ public:
+  const SkeletonPose& Of(const AnimationState& state);
+
+ private:
+  std::array<SkeletonPose, 16> kept;
+  std::size_t next = 0;
 };
 
 }  // namespace orehold

@@ -100,6 +100,35 @@ TEST_F(SkeletonTest, MixesFromWhatWasShowingTheShortWayRound) {
   EXPECT_THAT(Hand(), IsNear(Vec3(1, 2, 0)));
 }
 
+TEST_F(SkeletonTest, RigsInStepShareAPoseYetEachFollowsItsOwnTime) {
+  const Handle<SkeletonAnimation> other =
+      Spawn("{SkeletonAnimation: {skeleton: Rig, animation: flip}}")->GetComponent<SkeletonAnimation>();
+  rig->Play("flip", true);
+  // The arm turns the hand round it twice a second.
+  const auto handAt = [](Handle<SkeletonAnimation> of) {
+    const float turned = glm::radians(720 * of->Current()->TrackTime());
+    return Vec3(std::cos(turned), 1 + std::sin(turned), 0);
+  };
+  const auto expectBoth = [&] {
+    EXPECT_THAT(Hand(), IsNear(handAt(rig), 1e-3f));
+    EXPECT_THAT(other->BonePosition("hand"), IsNear(handAt(other), 1e-3f));
+  };
+  Step(3);
+  expectBoth();
+  other->timeScale = 0;
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    expectBoth();
+  }
+  EXPECT_NE(rig->Current()->TrackTime(), other->Current()->TrackTime());
+
+  // The same clip at the same time, yet no longer alone.
+  rig->Play("idle");
+  EXPECT_THAT(Hand(), IsNear(Vec3(1, 1, 0)));
+  other->Play("lift");
+  EXPECT_THAT(other->BonePosition("hand"), IsNear(Vec3(1, 2, 0)));
+}
+
 TEST_F(SkeletonTest, ComesOutOfAPoolWithNothingOfItsLastLife) {
   Node& node = rig->GetNode();
   rig->Play("lift");
