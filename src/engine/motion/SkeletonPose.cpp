@@ -144,12 +144,16 @@ void SkeletonPose::Enclose(Vec2& min, Vec2& max) const {
 
 void SkeletonPose::Draw(DrawList& list, float pixel, Color tint) const {
   const bool allAdditive = list.look.additive;
+  const SkeletonData::Slot* slots = data->slots.data();
+  const float* alphas = channels.data() + data->AlphaChannel(0);
   for (std::size_t i = 0; i < sprites.size(); ++i) {
-    const SkeletonData::Slot& slot = data->slots[i];
-    const Color color = slot.color * tint.WithAlpha(tint.a * Clamp01(Alpha(i)));
+    const Sprite* sprite = sprites[i].Get();
+    if (!sprite) continue;
+    const SkeletonData::Slot& slot = slots[i];
+    const Color color = slot.color * tint.WithAlpha(tint.a * Clamp01(alphas[i]));
     if (color.a <= 0) continue;
     list.look.additive = allAdditive || slot.additive;
-    list.AddSprite(*sprites[i], SlotPlacement(i) * pixel, color);
+    list.AddSprite(*sprite, Compose(bones[slot.bone], slot.placement) * pixel, color);
   }
   list.look.additive = allAdditive;
 }
