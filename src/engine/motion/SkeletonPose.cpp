@@ -21,8 +21,7 @@ const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
   return pose;
 }
 
-bool SkeletonPose::IsOf(const AnimationState& state) const {
-  if (!rig.WasSet() || rig != state.data) return false;
+bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
   std::size_t i = 0;
   const auto same = [&](const Source& source) { return i < sources.size() && sources[i++] == source; };
   for (const AnimationState::Track& track : state.tracks) {

@@ -15,7 +15,7 @@ class SkeletonPose {
   void Set(const AnimationState& state);
   void Set(const SkeletonData& rig, const SkeletonClip* clip, float time);
   /// Whether it holds what `Set(state)` would give now.
-  bool IsOf(const AnimationState& state) const;
+  bool IsOf(const AnimationState& state) const { return rig == state.data && rig.WasSet() && HasSourcesOf(state); }
 
   /// In pixels from the rig's origin.
   Vec2 BonePosition(std::size_t bone) const { return Vec2(bones.at(bone)[2]); }
@@ -25,6 +25,7 @@ class SkeletonPose {
   void Draw(DrawList& list, float pixel, Color tint) const;
 
  private:
+  bool HasSourcesOf(const AnimationState& state) const;
   void Rest(const SkeletonData& skeleton);
   void MixTrack(const std::vector<TrackEntry*>& playing);
   void ShowSprites(const SkeletonClip& clip, float time);
