@@ -1,5 +1,6 @@
 #include "engine/motion/Ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -52,7 +53,14 @@ float Eased(Ease ease, float t) {
   if (ease == Ease::Linear) return t;
 
   // The rest come in threes, and the second and third of each are mirrored from the first.
-  const int form = (static_cast<int>(ease) - static_cast<int>(Ease::InSine)) % 3;
+  static constexpr auto kForms = [] {
+    std::array<std::uint8_t, static_cast<std::size_t>(Ease::InOutBounce) + 1> forms{};
+    for (std::size_t i = static_cast<std::size_t>(Ease::InSine); i < forms.size(); ++i) {
+      forms[i] = static_cast<std::uint8_t>((i - static_cast<std::size_t>(Ease::InSine)) % 3);
+    }
+    return forms;
+  }();
+  const int form = kForms.at(static_cast<std::size_t>(ease));
   const auto in = static_cast<Ease>(static_cast<int>(ease) - form);
   if (form == 0) return EasedIn(in, t);
   if (form == 1) return 1 - EasedIn(in, 1 - t);
