@@ -14,8 +14,8 @@ constexpr std::size_t kMostFootsteps = 32;
 /// The distance covered from a speed of 1 under drag.
 float Coasted(float drag, float age) { return drag > 0 ? -std::expm1(-drag * age) / drag : age; }
 
-/// The distance fallen from rest under a gravity of 1 and drag.
-float Fallen(float drag, float age) { return drag > 0.01f ? (age - Coasted(drag, age)) / drag : age * age / 2; }
+/// The distance fallen from rest under a gravity of 1 and drag, given what `Coasted` gives for the same age.
+float Fallen(float drag, float age, float coasted) { return drag > 0.01f ? (age - coasted) / drag : age * age / 2; }
 
 template <class T>
 const T& OneFrom(const std::vector<T>& choices, RandomStream& random) {
@@ -119,7 +119,7 @@ ParticleEmitter::Particle ParticleEmitter::Shaped(RandomStream& random, float ag
 
   const Vec2 launch = outward * speed.Pick(random);
   const float coasted = Coasted(drag, age);
-  position += launch * coasted + down * gravity * Fallen(drag, age);
+  position += launch * coasted + down * gravity * Fallen(drag, age, coasted);
 
   float turn = angle.Pick(random);
   turn += spin.Pick(random) * age;
@@ -171,8 +171,9 @@ float ParticleEmitter::Reach(const Node& node) const {
   float growth = 1;
   for (const Curve::Key& key : sizeOverLife.Keys()) growth = std::max(growth, key.value);
 
-  const float flight = (radius.Largest() + speed.Largest() * Coasted(drag, lifetime.max)) * std::max(flatten, 1.0f);
-  const float fall = std::abs(gravity) * Fallen(drag, lifetime.max);
+  const float coasted = Coasted(drag, lifetime.max);
+  const float flight = (radius.Largest() + speed.Largest() * coasted) * std::max(flatten, 1.0f);
+  const float fall = std::abs(gravity) * Fallen(drag, lifetime.max, coasted);
   return (glm::length(box) / 2 + flight + fall + corner * growth) * PixelLengthIn(&node);
 }
 
