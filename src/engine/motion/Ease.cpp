@@ -20,10 +20,12 @@ float Bounces(float t) {
   return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 
+float SineIn(float t) { return 1 - std::cos(t * kPi / 2); }
+
 float EasedIn(Ease in, float t) {
   switch (in) {
     case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
+      return SineIn(t);
     case Ease::InQuad:
       return t * t;
     case Ease::InCubic:
@@ -51,6 +53,8 @@ float Eased(Ease ease, float t) {
   if (t >= 1) return 1;
   if (t <= 0 || ease == Ease::Step) return 0;
   if (ease == Ease::Linear) return t;
+  // What curves take unless told otherwise, and so most of what is eased.
+  if (ease == Ease::InOutSine) return t < 0.5f ? SineIn(2 * t) / 2 : 1 - SineIn(2 - 2 * t) / 2;
 
   // The rest come in threes, and the second and third of each are mirrored from the first.
   static constexpr auto kForms = [] {
