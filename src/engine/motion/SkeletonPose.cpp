@@ -15,10 +15,35 @@ const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
   for (const SkeletonPose& pose : kept) {
     if (pose.IsOf(state)) return pose;
   }
+  const SkeletonData& rig = state.Skeleton();
+  const std::size_t sources = SkeletonPose::SourceCount(state);
+  if (rig.bones.size() > mostBones || rig.slots.size() > mostSlots || sources > mostSources) {
+    mostBones = std::max(mostBones, rig.bones.size());
+    mostSlots = std::max(mostSlots, rig.slots.size());
+    mostSources = std::max(mostSources, sources);
+    for (SkeletonPose& pose : kept) pose.Reserve(mostBones, mostSlots, mostSources);
+  }
   SkeletonPose& pose = kept[next];
   next = (next + 1) % kept.size();
   pose.Set(state);
   return pose;
+}
+
+void SkeletonPose::Reserve(std::size_t boneCount, std::size_t slotCount, std::size_t sourceCount) {
+  const std::size_t channelCount = boneCount * SkeletonData::kBoneChannels + slotCount;
+  for (std::vector<float>* row : {&channels, &below, &incoming}) row->reserve(channelCount);
+  for (std::vector<std::uint8_t>* marks : {&nothingMoves, &mixedMoves, &atRest}) marks->reserve(boneCount);
+  sprites.reserve(slotCount);
+  bones.reserve(boneCount);
+  sources.reserve(sourceCount);
+}
+
+std::size_t SkeletonPose::SourceCount(const AnimationState& state) {
+  std::size_t count = 0;
+  for (const AnimationState::Track& track : state.tracks) {
+    if (track.Current()) count += track.playing.size() + 1;
+  }
+  return count;
 }
 
 bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
@@ -37,7 +62,7 @@ bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
 void SkeletonPose::Set(const AnimationState& state) {
   Rest(state.Skeleton());
   rig = state.data;
-  const std::uint8_t* moved = nothingMoves.data();
+  const std::uint8_t* keyed = nothingMoves.data();
   for (const AnimationState::Track& track : state.tracks) {
     const TrackEntry* current = track.Current();
     if (!current) continue;
@@ -49,13 +74,13 @@ void SkeletonPose::Set(const AnimationState& state) {
       MixTrack(track.playing);
     }
     ShowSprites(current->Clip(), current->time);
-    moved = Moved(moved, track.playing);
+    keyed = Moved(keyed, track.playing);
   }
-  PlaceBones(moved);
+  PlaceBones(keyed);
 }
 
-void SkeletonPose::Set(const SkeletonData& rig, const SkeletonClip* clip, float time) {
-  Rest(rig);
+void SkeletonPose::Set(const SkeletonData& skeleton, const SkeletonClip* clip, float time) {
+  Rest(skeleton);
   if (clip) {
     ApplyCurves(*clip, time, channels);
     ShowSprites(*clip, time);
@@ -76,12 +101,12 @@ void SkeletonPose::Rest(const SkeletonData& skeleton) {
 const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing) {
   // Mostly one clip alone, whose own marks serve as they are.
   if (before == nothingMoves.data() && playing.size() == 1) return playing.front()->Clip().keyedBones.data();
-  if (before != moved.data()) moved.assign(before, before + data->bones.size());
+  if (before != mixedMoves.data()) mixedMoves.assign(before, before + data->bones.size());
   for (const TrackEntry* entry : playing) {
     const std::vector<std::uint8_t>& keyed = entry->Clip().keyedBones;
-    for (std::size_t i = 0; i < keyed.size(); ++i) moved[i] |= keyed[i];
+    for (std::size_t i = 0; i < keyed.size(); ++i) mixedMoves[i] |= keyed[i];
   }
-  return moved.data();
+  return mixedMoves.data();
 }
 
 void SkeletonPose::MixTrack(const std::vector<TrackEntry*>& playing) {

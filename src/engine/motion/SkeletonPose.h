@@ -13,7 +13,9 @@ class DrawList;
 class SkeletonPose {
  public:
   void Set(const AnimationState& state);
-  void Set(const SkeletonData& rig, const SkeletonClip* clip, float time);
+  void Set(const SkeletonData& skeleton, const SkeletonClip* clip, float time);
+  /// Room for a rig of that many bones and slots, posed from that many sources, so that posing it allocates nothing.
+  void Reserve(std::size_t boneCount, std::size_t slotCount, std::size_t sourceCount);
   /// Whether it holds what `Set(state)` would give now.
   bool IsOf(const AnimationState& state) const { return rig == state.data && rig.WasSet() && HasSourcesOf(state); }
 
@@ -44,7 +46,10 @@ class SkeletonPose {
     float time, weight;
     bool operator==(const Source&) const = default;
   };
+  friend class SkeletonPoses;
+
   static Source SourceOf(const TrackEntry& entry) { return {&entry.Clip(), entry.time, entry.Weight()}; }
+  static std::size_t SourceCount(const AnimationState& state);
   static constexpr Source kTrackEnd{nullptr, 0, 0};
 
   const SkeletonData* data = nullptr;
@@ -54,7 +59,7 @@ class SkeletonPose {
   std::vector<float> channels, below, incoming;
   std::vector<Handle<Sprite>> sprites;
   std::vector<Placement> bones;
-  std::vector<std::uint8_t> nothingMoves, moved, atRest;
+  std::vector<std::uint8_t> nothingMoves, mixedMoves, atRest;
 };
 
 /// The last few poses of rigs, as rigs that play the same clip in step share them.
@@ -65,6 +70,9 @@ class SkeletonPoses {
  private:
   std::array<SkeletonPose, 16> kept;
   std::size_t next = 0;
+  /// What the largest rig and the busiest animation state so far need. All the poses have room for that, so that
+  /// they only allocate when a larger one first comes.
+  std::size_t mostBones = 0, mostSlots = 0, mostSources = 0;
 };
 
 }  // namespace orehold
