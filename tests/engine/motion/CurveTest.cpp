@@ -15,6 +15,8 @@ TEST(Ease, RunsFromZeroToOneWithoutALeap) {
   EXPECT_FLOAT_EQ(Eased(Ease::InQuad, 0.5f), 0.25f);
   EXPECT_FLOAT_EQ(Eased(Ease::OutCubic, 0.5f), 0.875f);
   EXPECT_NEAR(Eased(Ease::OutBack, 0.58f), 1.1f, 0.001f);
+  EXPECT_NEAR(Eased(Ease::InOutSine, 0.25f), 0.1464466f, 1e-6f);
+  EXPECT_NEAR(Eased(Ease::InOutSine, 0.75f), 0.8535534f, 1e-6f);
 }
 
 TEST(Curve, EasesTowardsEachKeyAndHoldsItsEnds) {
