@@ -61,7 +61,6 @@ bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
 
 void SkeletonPose::Set(const AnimationState& state) {
   Rest(state.Skeleton());
-  rig = state.data;
   const std::uint8_t* keyed = nothingMoves.data();
   for (const AnimationState::Track& track : state.tracks) {
     const TrackEntry* current = track.Current();
@@ -77,6 +76,8 @@ void SkeletonPose::Set(const AnimationState& state) {
     keyed = Moved(keyed, track.playing);
   }
   PlaceBones(keyed);
+  // Last, so that a pose left half made is never taken for one that is whole.
+  rig = state.data;
 }
 
 void SkeletonPose::Set(const SkeletonData& skeleton, const SkeletonClip* clip, float time) {
