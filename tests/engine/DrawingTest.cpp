@@ -7,6 +7,7 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/host/SdlGraphics.h"
+#include "engine/widgets/TextMesh.h"
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
@@ -184,6 +185,18 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
   Destroy(low);
   Step();
   EXPECT_EQ(drawn(), std::pair(false, false));
+}
+
+TEST_F(Drawing, ALabelInTheWorldDrawsTheTextThatItsNodeHasNow) {
+  AddCamera();
+  const Handle<Node> label = Spawn("{TextMesh: {}, Text: {text: 十, font: Body, fontSize: 80}}");
+  const auto letters = [] { return Screenshot::BuildDrawList().TriangleCount() / 2; };
+  EXPECT_EQ(letters(), 1);
+  Destroy(label->GetComponent<Text>());
+  Step();
+  EXPECT_EQ(letters(), 0);
+  label->AddComponent<Text>()->SetText("十十");
+  EXPECT_EQ(letters(), 2);
 }
 
 TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenAge) {
