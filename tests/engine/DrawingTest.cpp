@@ -7,6 +7,7 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/host/SdlGraphics.h"
+#include "engine/widgets/TextMesh.h"
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
@@ -129,6 +130,73 @@ TEST_F(Drawing, VisibilityAndTheCullSignalNeedNoPicture) {
   AddCamera();
   Step(3);
   EXPECT_EQ(culls, 6);
+}
+
+TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
+  const Handle<Camera> camera = AddCamera();
+  // Just below the view, and far to the right of it.
+  const Handle<SpriteRenderer> low = AddSquare({0, -11.5f, 0}, {1, 0, 0});
+  const Handle<SpriteRenderer> aside = AddSquare({30, 0, 0}, {0, 1, 0});
+  // Which of the two the list draws, by their colours.
+  const auto drawn = [] {
+    std::pair<bool, bool> shown;
+    for (const DrawList::Batch& batch : Screenshot::BuildDrawList().Batches()) {
+      for (const DrawList::Point& point : batch.points) {
+        shown.first |= point.color == kRedPixel;
+        shown.second |= point.color == kGreenPixel;
+      }
+    }
+    return shown;
+  };
+  Mat4 lowered;
+  lowered[3].y = 2;
+  const std::tuple<const char*, std::function<void()>, bool, bool> steps[] = {
+      {"as it was", [] {}, false, false},
+      {"the camera moves down",
+       [&] {
+         camera->GetNode().SetPosition({0, -2, -10});
+       },
+       true, false},
+      {"the camera moves back",
+       [&] {
+         camera->GetNode().SetPosition({0, 0, -10});
+       },
+       false, false},
+      {"the view grows", [&] { camera->orthographicSize = 12; }, true, false},
+      {"the view shrinks", [&] { camera->orthographicSize = 10; }, false, false},
+      {"the view is set by hand", [&] { camera->SetWorldToCameraMatrix(camera->WorldToCameraMatrix() * lowered); },
+       true, false},
+      {"the view follows the node again", [&] { camera->ResetWorldToCameraMatrix(); }, false, false},
+      {"the box grows", [&] { low->size.y = 4; }, true, false},
+      {"the other moves in", [&] { aside->GetNode().SetPosition({}); }, true, true},
+      {"and out again",
+       [&] {
+         aside->GetNode().SetPosition({30, 0, 0});
+       },
+       true, false},
+  };
+  for (const auto& [what, step, lowShown, asideShown] : steps) {
+    step();
+    EXPECT_EQ(drawn(), std::pair(lowShown, asideShown)) << what;
+    EXPECT_EQ(drawn(), std::pair(lowShown, asideShown)) << what << ", drawn again";
+  }
+
+  // The last renderer takes the place of the one that goes, and what was seen there is not its own.
+  Destroy(low);
+  Step();
+  EXPECT_EQ(drawn(), std::pair(false, false));
+}
+
+TEST_F(Drawing, ALabelInTheWorldDrawsTheTextThatItsNodeHasNow) {
+  AddCamera();
+  const Handle<Node> label = Spawn("{TextMesh: {}, Text: {text: 十, font: Body, fontSize: 80}}");
+  const auto letters = [] { return Screenshot::BuildDrawList().TriangleCount() / 2; };
+  EXPECT_EQ(letters(), 1);
+  Destroy(label->GetComponent<Text>());
+  Step();
+  EXPECT_EQ(letters(), 0);
+  label->AddComponent<Text>()->SetText("十十");
+  EXPECT_EQ(letters(), 2);
 }
 
 TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenAge) {

@@ -97,17 +97,16 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 }
 
 bool Camera::Sees(const Bounds& world) const {
-  return !viewport.IsEmpty() && Sees(WorldToCameraMatrix(), HalfView(), world);
+  return !viewport.IsEmpty() && Sight(WorldToCameraMatrix(), HalfView()).Sees(world);
 }
 
-bool Camera::Sees(const Mat4& view, Vec2 halfView, const Bounds& world) {
+Camera::Sight::Sight(const Mat4& view, Vec2 halfView) {
   // Height first, because the mine's shafts differ in nothing else.
-  for (const int axis : {1, 0}) {
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const int axis = i == 0 ? 1 : 0;
     const Vec3 row(view[0][axis], view[1][axis], view[2][axis]);
-    const float offCenter = std::abs(glm::dot(row, world.center) + view[3][axis]);
-    if (offCenter > halfView[axis] + glm::dot(glm::abs(row), world.extents)) return false;
+    edges[i] = {row, glm::abs(row), view[3][axis], halfView[axis]};
   }
-  return true;
 }
 
 }  // namespace orehold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/drawing/Texture.h"
@@ -45,6 +46,32 @@ class Camera : public Component {
   /// Whether a box in the world reaches into the view. Nothing is too near or too far.
   bool Sees(const Bounds& world) const;
 
+  /// The view's edges, worked out once to test many boxes.
+  class Sight {
+   public:
+    Sight(const Mat4& view, Vec2 halfView);
+
+    bool Sees(const Bounds& world) const {
+      for (const Edge& edge : edges) {
+        const float offCenter = std::abs(glm::dot(edge.row, world.center) + edge.offset);
+        if (offCenter > edge.half + glm::dot(edge.reach, world.extents)) return false;
+      }
+      return true;
+    }
+
+    bool operator==(const Sight&) const = default;
+
+   private:
+    struct Edge {
+      Vec3 row, reach;
+      float offset = 0, half = 0;
+
+      bool operator==(const Edge&) const = default;
+    };
+
+    std::array<Edge, 2> edges;
+  };
+
   void OnRead(const Data& fields) override;
 
   bool main = false;
@@ -69,7 +96,6 @@ class Camera : public Component {
 
   IVec2 TargetSize() const;
   Vec2 HalfView() const { return {orthographicSize * Aspect(), orthographicSize}; }
-  static bool Sees(const Mat4& view, Vec2 halfView, const Bounds& world);
 
   std::vector<int> layers;
   std::optional<Mat4> customView;

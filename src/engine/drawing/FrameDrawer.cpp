@@ -19,25 +19,18 @@ const DrawList& FrameDrawer::Build(WithGuides withGuides) {
     return std::tuple(!camera->targetTexture, camera->depth, camera->Self().Id());
   });
 
-  inWorld.clear();
-  if (!cameras.empty()) {
-    for (Renderer* renderer : stage.Renderers()) {
-      if (!renderer->IsOnScreen()) inWorld.push_back({renderer, renderer->WorldBounds()});
-    }
-  }
+  PlaceInWorld(stage.Renderers());
 
   list.Clear();
   BeginScreen(Color{0, 0, 0, 1});
-  for (const Camera* camera : cameras) {
-    BeginCamera(*camera, true);
-    QueueSeenBy(*camera);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    BeginCamera(*cameras[i], true);
+    QueueSeenBy(i);
     DrawQueue();
   }
 
   BeginScreen();
-  for (Renderer* renderer : stage.Renderers()) {
-    if (renderer->IsOnScreen()) Queue(*renderer, 0);
-  }
+  for (Renderer* renderer : onScreen) Queue(*renderer, 0);
   DrawQueue();
   Service<Stage>().overlay(list);
 
@@ -56,11 +49,42 @@ void FrameDrawer::BeginCamera(const Camera& camera, bool mayClear) {
                  clears ? std::optional(camera.backgroundColor) : std::nullopt);
 }
 
-void FrameDrawer::QueueSeenBy(const Camera& camera) {
+void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
+  sights.clear();
+  for (const Camera* camera : cameras) sights.emplace_back(camera->WorldToCameraMatrix(), camera->HalfView());
+  const std::size_t kept = std::min(sights.size(), kCamerasKept);
+  const bool sameViews = std::equal(sights.begin(), sights.begin() + static_cast<std::ptrdiff_t>(kept),
+                                    lastSights.begin(), lastSights.end());
+  lastSights.assign(sights.begin(), sights.begin() + static_cast<std::ptrdiff_t>(kept));
+
+  inWorld.clear();
+  onScreen.clear();
+  seen.resize(renderers.size());
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    Renderer* renderer = renderers[i];
+    if (renderer->IsOnScreen()) {
+      onScreen.push_back(renderer);
+      continue;
+    }
+    if (sights.empty()) continue;
+    const Bounds world = renderer->WorldBounds();
+    Seen& last = seen[i];
+    if (!sameViews || !last.known || world.center != last.world.center || world.extents != last.world.extents) {
+      last = {world, 0, true};
+      for (std::size_t camera = 0; camera < kept; ++camera) {
+        last.seen |= static_cast<std::uint64_t>(sights[camera].Sees(world)) << camera;
+      }
+    }
+    inWorld.push_back({renderer, world, last.seen});
+  }
+}
+
+void FrameDrawer::QueueSeenBy(std::size_t index) {
+  const Camera& camera = *cameras[index];
   const Mat4& view = camera.WorldToCameraMatrix();
-  const Vec2 halfView = camera.HalfView();
-  for (const auto& [renderer, world] : inWorld) {
-    if (!renderer->IsDrawnBy(camera) || !Camera::Sees(view, halfView, world)) continue;
+  for (const auto& [renderer, world, seenBy] : inWorld) {
+    const bool sees = index < kCamerasKept ? (seenBy >> index & 1) != 0 : sights[index].Sees(world);
+    if (!sees || !renderer->IsDrawnBy(camera)) continue;
     Queue(*renderer, TransformPoint(view, renderer->GetNode().Position()).z);
   }
 }

@@ -3,13 +3,13 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Guides.h"
 #include "engine/drawing/Screenshot.h"
 
 namespace orehold {
 
-class Camera;
 class Node;
 class Renderer;
 
@@ -28,22 +28,36 @@ class FrameDrawer {
 
   void BeginScreen(std::optional<Color> clear = {});
   void BeginCamera(const Camera& camera, bool mayClear);
-  void QueueSeenBy(const Camera& camera);
+  void PlaceInWorld(std::span<Renderer* const> renderers);
+  void QueueSeenBy(std::size_t index);
   void Queue(Renderer& renderer, float nearness);
   void DrawQueue();
 
   void DrawGuides();
   static void CollectGuides(const Node& node, Guides& guides);
 
-  /// A renderer in the world with its box, which is worked out once a frame however many cameras look.
+  /// A renderer in the world with its box, which is worked out once a frame however many cameras look, and a bit for
+  /// each of the first cameras that sees the box.
   struct Placed {
     Renderer* renderer;
     Bounds world;
+    std::uint64_t seen;
   };
+  /// What the first cameras saw of the box of the renderer at the same place in the stage's list in the last frame.
+  /// Seeing is a matter of the box and the view alone, so the bits hold while both are the same.
+  struct Seen {
+    Bounds world;
+    std::uint64_t seen = 0;
+    bool known = false;
+  };
+  static constexpr std::size_t kCamerasKept = 64;
 
   DrawList list;
   std::vector<const Camera*> cameras;
+  std::vector<Camera::Sight> sights, lastSights;
   std::vector<Placed> inWorld;
+  std::vector<Seen> seen;
+  std::vector<Renderer*> onScreen;
   std::vector<Queued> queue;
 };
 

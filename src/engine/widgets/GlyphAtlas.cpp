@@ -27,12 +27,17 @@ std::uint64_t KeyOf(char32_t codepoint, const GlyphStyle& style) {
 
 }  // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& style) {
+std::uint64_t GlyphAtlas::Version() {
   if (pagesInUse > kMostPagesKept) ForgetIfCrowded();
   if (Time::Frame() != checkedFrame) {
     checkedFrame = Time::Frame();
     if (std::ranges::any_of(pages, [](const Handle<Texture>& page) { return page->IsLost(); })) Restart();
   }
+  return version;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& style) {
+  Version();
   const std::uint64_t key = KeyOf(codepoint, style);
   if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
   const Glyph added = Add(codepoint, style);
@@ -44,12 +49,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, const GlyphStyle& s
 void GlyphAtlas::ForgetIfCrowded() {
   // The frame that crowded it is still drawing from what is there.
   if (Time::Frame() == lastFrame) return;
+  ++version;
   glyphs.clear();
   shelves.clear();
   pagesInUse = 0;
 }
 
 void GlyphAtlas::Restart() {
+  ++version;
   glyphs.clear();
   shelves.clear();
   pages.clear();

@@ -18,6 +18,8 @@ struct GlyphStyle {
   int halfSpread = 0;
   /// How far it is smeared downwards. This makes a shadow.
   int drop = 0;
+
+  bool operator==(const GlyphStyle&) const = default;
 };
 
 /// The glyphs that have been drawn, in white, on textures that all text shares.
@@ -31,8 +33,11 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  /// The result is good for this frame.
+  /// The result stays where it is, and good, while Version gives what it gave when the glyph was got.
   const Glyph& Get(char32_t codepoint, const GlyphStyle& style);
+  /// Changes whenever the atlas lets go of the glyphs that it has handed out, which it may do at the first call of
+  /// a frame, of this or of Get.
+  std::uint64_t Version();
 
  private:
   struct Shelf {
@@ -55,6 +60,7 @@ class GlyphAtlas {
   std::size_t pagesInUse = 0;
   int usedHeight = 0;
   std::int64_t lastFrame = 0;
+  std::uint64_t version = 0;
   /// The frame in which the pages were last seen to be whole.
   std::int64_t checkedFrame = -1;
   struct KeptShape {

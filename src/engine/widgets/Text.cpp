@@ -20,8 +20,7 @@ constexpr float kSlack = 0.01f;
 
 /// Glyphs are rasterised larger than they show, which keeps them crisp between pixels, and at few sizes, so that
 /// neither shrinking nor a scale animation fills the atlas.
-int RasterSize(float fontSize, float pixelsPerUnit) {
-  const float screen = Screen::Scale();
+int RasterSizeOf(float fontSize, float pixelsPerUnit, float screen) {
   const float zoom = pixelsPerUnit / screen;
   const float wanted = fontSize * std::min(2 * screen, screen + 0.5f) * (zoom > 1.5f ? 2 : zoom < 0.6f ? 0.5f : 1);
   constexpr float kSizesPerOctave = 4;
@@ -92,6 +91,7 @@ void Text::LayOut() {
   if (lettersStale || font != shape.font) layout.Read(text, font);
   lettersStale = false;
   shape = now;
+  ++laidOut;
 
   drawnFontSize = fontSize;
   drawnSize = preferredSize = fontSize > 0 ? Measure(fontSize) : Vec2();
@@ -114,22 +114,46 @@ void Text::Draw(DrawList& list) {
   const Vec2 overhang(outline + shadow + drawnFontSize / 4);
   if (!list.IsInView(Rect::FromCorners(drawn.Min() - overhang, drawn.Max() + overhang))) return;
 
-  const GlyphStyle plain{font, RasterSize(drawnFontSize, list.PixelsPerUnit())};
+  const GlyphStyle style{font, RasterSize(list.PixelsPerUnit())};
   if (outline > 0 || shadow > 0) {
     const auto inAtlas = [&](float length) {
-      return static_cast<int>(std::lround(Clamp01(length / fontSize) * static_cast<float>(plain.size)));
+      return static_cast<int>(std::lround(Clamp01(length / fontSize) * static_cast<float>(style.size)));
     };
     const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a);
-    DrawLetters(list, {font, plain.size, inAtlas(2 * outline), inAtlas(shadow)}, &ink);
+    DrawLetters(list, drawn, {font, style.size, inAtlas(2 * outline), inAtlas(shadow)}, outlined, &ink);
   }
-  DrawLetters(list, plain, nullptr);
+  DrawLetters(list, drawn, style, plain, nullptr);
 }
 
-void Text::DrawLetters(DrawList& list, const GlyphStyle& style, const Color* ink) {
+int Text::RasterSize(float pixelsPerUnit) {
+  const float screen = Screen::Scale();
+  if (lastRaster.fontSize != drawnFontSize || lastRaster.pixelsPerUnit != pixelsPerUnit ||
+      lastRaster.screen != screen) {
+    lastRaster = {drawnFontSize, pixelsPerUnit, screen, RasterSizeOf(drawnFontSize, pixelsPerUnit, screen)};
+  }
+  return lastRaster.size;
+}
+
+void Text::DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& style, Placed& placed, const Color* ink) {
+  const Placed::Key key{laidOut, Service<GlyphAtlas>().Version(), drawn, style, align};
+  if (key != placed.key) {
+    Place(drawn, style, placed);
+    placed.key = key;
+  }
+  for (const Placed::Letter& letter : placed.letters) {
+    const std::optional<Color>& own = layout.letters[letter.index].color;
+    list.AddRect(letter.glyph->texture, letter.box, letter.glyph->uv,
+                 ink   ? *ink
+                 : own ? own->WithAlpha(own->a * color.a)
+                       : color);
+  }
+}
+
+void Text::Place(const Rect& drawn, const GlyphStyle& style, Placed& placed) {
   GlyphAtlas& atlas = Service<GlyphAtlas>();
-  const Rect drawn = DrawnRect();
   const float em = drawnFontSize;
   const float border = outline * em / fontSize;
+  placed.letters.clear();
   Vec2 pen(0, drawn.Max().y - kBaseline * em);
   for (const TextLayout::Line& line : layout.lines) {
     pen.x = drawn.x + border + (drawn.width - 2 * border - line.width * em) * ShareBefore(align);
@@ -137,9 +161,8 @@ void Text::DrawLetters(DrawList& list, const GlyphStyle& style, const Color* ink
       const TextLayout::Letter& letter = layout.letters[i];
       const GlyphAtlas::Glyph& glyph = atlas.Get(letter.codepoint, style);
       if (glyph.texture) {
-        const Color own = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-        const Rect box = Rect::FromCorners(pen + glyph.box.Min() * em, pen + glyph.box.Max() * em);
-        list.AddRect(glyph.texture, box, glyph.uv, ink ? *ink : own);
+        placed.letters.push_back(
+            {&glyph, Rect::FromCorners(pen + glyph.box.Min() * em, pen + glyph.box.Max() * em), i});
       }
       pen.x += letter.advance * em;
     }

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/TextLayout.h"
 
 namespace orehold {
-
-struct GlyphStyle;
 
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -76,19 +75,50 @@ class Text : public Graphic {
     bool operator==(const Shape&) const = default;
   };
 
+  /// The letters of one style as they were last drawn, in the node's own space. They are drawn again as they are
+  /// while the layout, the rectangle, the style and the atlas are those that placed them.
+  struct Placed {
+    struct Letter {
+      const GlyphAtlas::Glyph* glyph;
+      Rect box;
+      /// In the layout, for its colour.
+      std::size_t index;
+    };
+    struct Key {
+      std::uint64_t layout = 0, atlas = 0;
+      Rect drawn;
+      GlyphStyle style;
+      Align align = Align::Center;
+
+      bool operator==(const Key&) const = default;
+    };
+
+    Key key;
+    std::vector<Letter> letters;
+  };
+
   void LayOut();
   /// Breaks the lines for a font size, and gives the size that they take.
   Vec2 Measure(float size);
   /// In `ink` when given, and otherwise in the letters' own colours.
-  void DrawLetters(DrawList& list, const GlyphStyle& style, const Color* ink);
+  void DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& style, Placed& placed, const Color* ink);
+  void Place(const Rect& drawn, const GlyphStyle& style, Placed& placed);
+  int RasterSize(float pixelsPerUnit);
 
   std::string text;
   TextLayout layout;
   bool lettersStale = true;
   Shape shape;
+  /// Counts the layouts.
+  std::uint64_t laidOut = 0;
   Vec2 preferredSize;
   Vec2 drawnSize;
   float drawnFontSize = 0;
+  Placed outlined, plain;
+  struct {
+    float fontSize = 0, pixelsPerUnit = 0, screen = 0;
+    int size = 0;
+  } lastRaster;
 };
 
 }  // namespace orehold

@@ -13,6 +13,12 @@ class TextMesh final : public Renderer {
 
   Bounds LocalBounds() const override;
   void Draw(DrawList& list) override;
+
+ private:
+  /// The first Text on the node. Components are added at the end, so one that is found stays the first until it goes.
+  Handle<Text> Found() const;
+
+  mutable Handle<Text> found;
 };
 
 }  // namespace orehold

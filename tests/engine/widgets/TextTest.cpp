@@ -82,6 +82,52 @@ TEST_F(TextTest, ManyLabelledButtonsShareTheirDrawCalls) {
   EXPECT_EQ(Screenshot::BuildDrawList().DrawCalls(), 2);
 }
 
+TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
+  Show(" {Label: {size: [400, 200], Text: {text: '<color=red>金</color>币', fontSize: 60, outline: 4}}}");
+  Text& label = Get<Text>("Label");
+  const auto drawn = [] {
+    std::vector<std::array<float, 8>> points;
+    for (const DrawList::Batch& batch : Screenshot::BuildDrawList().Batches()) {
+      for (const DrawList::Point& point : batch.points) {
+        const Pixel shade = point.color;
+        points.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, float(shade.r), float(shade.g),
+                          float(shade.b), float(shade.a)});
+      }
+    }
+    return points;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"alignment", [&] { label.align = Align::Left; }},
+      {"vertical alignment", [&] { label.verticalAlign = VerticalAlign::Top; }},
+      {"rectangle",
+       [&] {
+         label.GetNode().GetRect()->SetSize({300, 100});
+       }},
+      {"colour",
+       [&] {
+         label.color = {0, 1, 0, 0.5f};
+       }},
+      {"outline colour",
+       [&] {
+         label.outlineColor = {0, 0, 1, 1};
+       }},
+      {"font", [&] { label.font = Font::Body; }},
+      {"font size", [&] { label.fontSize = 40; }},
+      {"scale", [&] { label.GetNode().SetLocalScale(Vec3(2.5f)); }},
+      {"shadow", [&] { label.shadow = 6; }},
+      {"outline", [&] { label.outline = 0; }},
+      {"text", [&] { label.SetText("金币一二三"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const auto before = drawn();
+    change();
+    const auto kept = drawn();
+    EXPECT_NE(kept, before) << what;
+    label.OnValidate();
+    EXPECT_EQ(kept, drawn()) << what;
+  }
+}
+
 TEST_F(TextTest, TextWhosePagesKeepNoPixelsIsDrawnAgainWhenTheDriverLosesThem) {
   struct KeptAgainAfter {
     ~KeptAgainAfter() { Texture::KeepGreyPixels(true); }
