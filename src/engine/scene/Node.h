@@ -185,8 +185,11 @@ class Node final : public Object {
   Quat localRotation;
   Vec3 localScale{1};
   mutable Mat4 localToWorld;
+  /// The inverse of localToWorld, worked out when first asked for after each move.
+  mutable Mat4 worldToLocal;
   mutable std::uint32_t placementVersion = 0;
   mutable bool worldStale = true;
+  mutable bool inverseStale = true;
 
   int layer = 0;
   bool active = true;
