@@ -331,10 +331,12 @@ int Run(int argc, char** argv) {
     } else {
       fmt::print(
           stderr,
-          "usage: bench [--shots FOLDER | --panels | --windows | --drawn FRAMES | --undrawn SECONDS]\nMeasures the game against its "
+          "usage: bench [--shots FOLDER | --panels | --windows | --drawn FRAMES | --undrawn SECONDS]\nMeasures the "
+          "game against its "
           "performance goals; takes about half a minute.\n--shots writes pictures of the late game into FOLDER "
           "instead.\n--panels measures only the first opening of the panels.\n--windows measures only the start and "
-          "the memory in a window.\n--drawn only plays and draws that many frames of the late game, for a profiler.\n--undrawn only plays that many game seconds of the "
+          "the memory in a window.\n--drawn only plays and draws that many frames of the late game, for a "
+          "profiler.\n--undrawn only plays that many game seconds of the "
           "late game with nothing drawn, for a profiler.\n");
       return 2;
     }
