@@ -134,8 +134,6 @@ void Node::SetLocalScale(Vec3 value) {
 
 void Node::SetPosition(Vec3 value) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(value) : value); }
 
-Quat Node::Rotation() const { return Parent() ? parent->Rotation() * localRotation : localRotation; }
-
 void Node::SetRotation(Quat value) { SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * value : value); }
 
 Vec3 Node::WorldScale() const { return Parent() ? parent->WorldScale() * localScale : localScale; }
@@ -160,7 +158,11 @@ void Node::MarkMoved() {
 
 void Node::RefreshWorld() const {
   localToWorld = Compose(LocalPosition(), localRotation, localScale);
-  if (Parent()) localToWorld = parent->LocalToWorld() * localToWorld;
+  worldRotation = localRotation;
+  if (Parent()) {
+    localToWorld = parent->LocalToWorld() * localToWorld;
+    worldRotation = parent->worldRotation * localRotation;
+  }
   worldStale = false;
   inverseStale = true;
   ++placementVersion;
