@@ -84,7 +84,9 @@ bool LateGame::TopUp() {
     if (Monsters() == before) throw std::runtime_error("no boss came to fill the field");
     spawned = true;
   }
-  if (const auto castle = Service<Scene>().FindComponent<Battlefield>()) castle->Heal(1);
+  // Looked up once, as a search of the whole scene would cost more than the frame it tops up.
+  if (!castle) castle = Service<Scene>().FindComponent<Battlefield>();
+  if (castle) castle->Heal(1);
   // Each boss leaves a chest on the road until it is tapped. A player picks them up; left alone, the bosses called in
   // here would pile up dozens of them on one spot, which is no part of the late game.
   if (!drops) drops = Service<Scene>().FindComponent<DropManager>();

@@ -7,6 +7,7 @@
 
 namespace orehold {
 
+class Battlefield;
 class DropManager;
 
 /// How much there is on the field and in the mine.
@@ -55,6 +56,7 @@ class LateGame {
   std::optional<Harness> game;
   /// Found once, since looking through the scene costs more than a frame.
   Handle<DropManager> drops;
+  Handle<Battlefield> castle;
 };
 
 }  // namespace orehold

@@ -57,13 +57,19 @@ void Report(std::string what, std::string goal, std::string measured, bool met) 
   rows.push_back({std::move(what), std::move(goal), std::move(measured), met});
 }
 
-/// Game seconds run for each second of the clock on the wall, with nothing drawn.
-double SpeedUndrawn(LateGame& late, int seconds) {
-  const Clock::time_point start = Clock::now();
+/// Plays that many seconds of the late game with nothing drawn. Apart, so that a profiler can be told to watch only
+/// this.
+[[gnu::noinline]] void PlayUndrawn(LateGame& late, int seconds) {
   for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
     if (frame % kTopUpFrames == 0) late.TopUp();
     late.Game().Step();
   }
+}
+
+/// Game seconds run for each second of the clock on the wall, with nothing drawn.
+double SpeedUndrawn(LateGame& late, int seconds) {
+  const Clock::time_point start = Clock::now();
+  PlayUndrawn(late, seconds);
   return seconds / SecondsSince(start);
 }
 
@@ -274,6 +280,14 @@ void SaveShots(const std::filesystem::path& folder) {
   Screenshot::Save((folder / "fight-later.png").string());
 }
 
+/// Only the late game with nothing drawn, for a profiler to look at, and its speed.
+void ProfileUndrawn(int seconds) {
+  LateGame late({});
+  const double speed = SpeedUndrawn(late, seconds);
+  fmt::print("{} seconds with nothing drawn: {:.0f}× real time, {:.4f} ms a frame\n", seconds, speed,
+             1000.0 / (speed * kFramesPerSecond));
+}
+
 /// Only the drawn frames of the late game, for a profiler to look at: their median costs and the list's size.
 void ProfileDrawing(int frames) {
   LateGame late({});
@@ -297,6 +311,7 @@ int Run(int argc, char** argv) {
   bool panelsOnly = false;
   bool windowsOnly = false;
   std::optional<int> drawnFrames;
+  std::optional<int> undrawnSeconds;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--window" && i + 1 < argc) {
@@ -309,15 +324,20 @@ int Run(int argc, char** argv) {
       windowsOnly = true;
     } else if (word == "--drawn" && i + 1 < argc) {
       drawnFrames = std::stoi(argv[++i]);
+    } else if (word == "--undrawn" && i + 1 < argc) {
+      undrawnSeconds = std::stoi(argv[++i]);
     } else if (word == "--data-dir" && i + 1 < argc) {
       dataFolder = argv[++i];
     } else {
       fmt::print(
           stderr,
-          "usage: bench [--shots FOLDER | --panels | --windows | --drawn FRAMES]\nMeasures the game against its "
+          "usage: bench [--shots FOLDER | --panels | --windows | --drawn FRAMES | --undrawn SECONDS]\nMeasures the "
+          "game against its "
           "performance goals; takes about half a minute.\n--shots writes pictures of the late game into FOLDER "
           "instead.\n--panels measures only the first opening of the panels.\n--windows measures only the start and "
-          "the memory in a window.\n--drawn only plays and draws that many frames of the late game, for a profiler.\n");
+          "the memory in a window.\n--drawn only plays and draws that many frames of the late game, for a "
+          "profiler.\n--undrawn only plays that many game seconds of the "
+          "late game with nothing drawn, for a profiler.\n");
       return 2;
     }
   }
@@ -328,6 +348,10 @@ int Run(int argc, char** argv) {
   }
   if (drawnFrames) {
     ProfileDrawing(*drawnFrames);
+    return 0;
+  }
+  if (undrawnSeconds) {
+    ProfileUndrawn(*undrawnSeconds);
     return 0;
   }
 

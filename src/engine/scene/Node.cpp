@@ -134,19 +134,20 @@ void Node::SetLocalScale(Vec3 value) {
 
 void Node::SetPosition(Vec3 value) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(value) : value); }
 
-Quat Node::Rotation() const { return Parent() ? parent->Rotation() * localRotation : localRotation; }
-
 void Node::SetRotation(Quat value) { SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * value : value); }
 
 Vec3 Node::WorldScale() const { return Parent() ? parent->WorldScale() * localScale : localScale; }
 
 Mat4 Node::WorldToLocal() const {
-  const glm::mat3 axes(LocalToWorld());
-  if (std::abs(glm::determinant(axes)) < 1e-30f) return {};
+  // Brings the placement up to date first, which is what marks the inverse stale.
+  const Mat4& world = LocalToWorld();
+  if (!std::exchange(inverseStale, false)) return worldToLocal;
+  const glm::mat3 axes(world);
+  if (std::abs(glm::determinant(axes)) < 1e-30f) return worldToLocal = Mat4();
   const glm::mat3 inverse = glm::inverse(axes);
-  Mat4 result(inverse);
-  result[3] = Vec4(inverse * -Position(), 1);
-  return result;
+  worldToLocal = Mat4(inverse);
+  worldToLocal[3] = Vec4(inverse * -Position(), 1);
+  return worldToLocal;
 }
 
 void Node::MarkMoved() {
@@ -157,8 +158,13 @@ void Node::MarkMoved() {
 
 void Node::RefreshWorld() const {
   localToWorld = Compose(LocalPosition(), localRotation, localScale);
-  if (Parent()) localToWorld = parent->LocalToWorld() * localToWorld;
+  worldRotation = localRotation;
+  if (Parent()) {
+    localToWorld = parent->LocalToWorld() * localToWorld;
+    worldRotation = parent->worldRotation * localRotation;
+  }
   worldStale = false;
+  inverseStale = true;
   ++placementVersion;
 }
 

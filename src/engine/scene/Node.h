@@ -74,7 +74,10 @@ class Node final : public Object {
 
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
   void SetPosition(Vec3 value);
-  Quat Rotation() const;
+  Quat Rotation() const {
+    if (worldStale) RefreshWorld();
+    return worldRotation;
+  }
   void SetRotation(Quat value);
   /// The scale that it has in the world, as far as three numbers can say.
   Vec3 WorldScale() const;
@@ -185,8 +188,13 @@ class Node final : public Object {
   Quat localRotation;
   Vec3 localScale{1};
   mutable Mat4 localToWorld;
+  /// The turn of localToWorld, kept as the product of the turns down to this node.
+  mutable Quat worldRotation;
+  /// The inverse of localToWorld, worked out when first asked for after each move.
+  mutable Mat4 worldToLocal;
   mutable std::uint32_t placementVersion = 0;
   mutable bool worldStale = true;
+  mutable bool inverseStale = true;
 
   int layer = 0;
   bool active = true;

@@ -206,6 +206,11 @@ void HUDManager::LateUpdate() {
 }
 
 void HUDManager::UpdateBars() {
+  // The bars never move the ceilings, so these are measured once a frame rather than once a bar.
+  ceilingRects.clear();
+  for (const Handle<Node>& ceiling : ceilings) {
+    if (ceiling && ceiling->GetRect()) ceilingRects.push_back(ceiling->GetRect()->RectIn(GetNode()));
+  }
   std::vector<Handle<Creature>> temp;
   for (const Hud& hud : huds) {
     if (!hud.creature || hud.creature->HP() <= 0) {
@@ -226,13 +231,15 @@ void HUDManager::KeepUnderCeilings(Node& bar) const {
   if (!own) return;
   // The bars lie flat on the overlay, so its plane is where they and the ceilings are compared.
   const Node& overlay = GetNode();
-  for (const Handle<Node>& ceiling : ceilings) {
-    if (!ceiling || !ceiling->GetRect()) continue;
-    const Rect drawn = own->RectIn(overlay);
-    const Rect above = ceiling->GetRect()->RectIn(overlay);
+  Rect drawn;
+  bool measured = false;
+  for (const Rect& above : ceilingRects) {
+    // Measured again only once the bar has been moved down.
+    if (!measured) drawn = own->RectIn(overlay), measured = true;
     const bool beside = drawn.Max().x <= above.x || drawn.x >= above.Max().x;
     if (beside || drawn.Max().y <= above.y) continue;
     bar.SetLocalPosition(bar.LocalPosition() - Vec3(0, drawn.Max().y - above.y, 0));
+    measured = false;
   }
 }
 

@@ -65,6 +65,8 @@ class HUDManager : public Component {
   /// The rectangles of the interface above the field. A bar that would reach into one is lowered to stand just under
   /// it, so that the bars of posts high on the castle stay in sight.
   std::vector<Handle<Node>> ceilings;
+  /// Where the ceilings lie on the overlay in this frame.
+  std::vector<Rect> ceilingRects;
 
   bool isRunning = false;
   std::vector<Handle<Button>> addBtns;
