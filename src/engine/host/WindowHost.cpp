@@ -71,10 +71,11 @@ void WindowHost::Run() {
 
 void WindowHost::PollEvents() {
   events.clear();
-  // Nothing happens to a window that is not open yet.
-  if (!graphics->window.IsOpen()) return;
-  SDL_PumpEvents();
-  screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
+  // Until the window is open the display has nothing to say of it, so only what is queued already is heard.
+  if (graphics->window.IsOpen()) {
+    SDL_PumpEvents();
+    screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
+  }
   for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) Translate(event);
 }
 
