@@ -78,6 +78,11 @@ std::vector<std::string> FirstFrameDocuments() {
           "UI/PassPanel"};
 }
 
+std::vector<std::string> FirstFrameSprites() {
+  // The loading panel: its title picture, and its bar on the page of the interface, which also holds its ground.
+  return {"Title/sky", "Kit/bar-track"};
+}
+
 void StartGame() { Service<Scene>().Load("Boot"); }
 
 }  // namespace orehold

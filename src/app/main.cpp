@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     CheckInstallation(DefaultContentFolder());
     const DataFolderLock lock(dataFolder);
 
-    DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments());
+    DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments(), FirstFrameSprites());
     WindowHost host("矿堡守卫", size);
     host.dataFolder = dataFolder;
     host.contentFolders = {DefaultContentFolder()};

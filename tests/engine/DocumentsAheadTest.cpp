@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/resources/Documents.h"
 #include "engine/resources/DocumentsAhead.h"
 #include "support/EngineTest.h"
@@ -33,6 +35,33 @@ TEST(DocumentsAhead, TheRunTakesWhatWasParsedAndReportsWhatFailed) {
   EXPECT_EQ(ahead.Take(path("Tongs.yaml"))->Find("weight")->AsInt(), 1);
   EXPECT_FALSE(ahead.Take(path("Tongs.yaml")));
   EXPECT_FALSE(ahead.Take(path("Chisel.yaml")));
+}
+
+// The pages of the sprites named are decoded ahead, once each; whatever the first frame does not take is let go, so
+// that it holds no memory for the rest of the run.
+TEST(DocumentsAhead, DecodesThePagesOfTheSpritesNamedForTheFirstFrameAlone) {
+  using namespace std::string_literals;
+  const TemporaryFolder content;
+  std::filesystem::create_directories(content.Path() + "/Atlas");
+  content.Write("Atlas/index.txt",
+                "Kit/red 1 0 0 8 8 -4 -4 8 8 -4 -4 8 8 0 0 0 0\n"
+                "Kit/blue 2 0 0 8 8 -4 -4 8 8 -4 -4 8 8 0 0 0 0\n"
+                "Kit/green 3 0 0 8 8 -4 -4 8 8 -4 -4 8 8 0 0 0 0\n");
+  // Eight by eight, one run of 64 pixels of one colour.
+  content.Write("Atlas/1.page", "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\xFF\0\0\xFF"s);
+  content.Write("Atlas/2.page", "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\0\0\xFF\xFF"s);
+  content.Write("Atlas/3.page", "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\0\xFF\0\xFF"s);
+  const auto page = [&](int number) { return content.Path() + "/Atlas/" + std::to_string(number) + ".page"; };
+
+  DocumentsAhead ahead(content.Path(), {}, {"Kit/red", "Kit/blue", "Kit/missing"});
+  const std::optional<DecodedPicture> red = ahead.TakePage(page(1));
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->Size(), IVec2(8));
+  EXPECT_EQ(red->Pixels()[63], (Pixel{255, 0, 0, 255}));
+  EXPECT_FALSE(ahead.TakePage(page(1))) << "taken before";
+  EXPECT_FALSE(ahead.TakePage(page(3))) << "no sprite named is on it";
+  ahead.ForgetPages();
+  EXPECT_FALSE(ahead.TakePage(page(2))) << "let go once the first frame was drawn";
 }
 
 }  // namespace

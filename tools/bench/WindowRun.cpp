@@ -61,7 +61,7 @@ int ShowBare() {
 
 int ShowGame(const std::string& dataFolder) {
   CheckInstallation(DefaultContentFolder());
-  DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments());
+  DocumentsAhead ahead(DefaultContentFolder(), FirstFrameDocuments(), FirstFrameSprites());
   WindowHost host("矿堡守卫", IVec2(kWidth, kHeight));
   host.dataFolder = dataFolder;
   host.contentFolders = {DefaultContentFolder()};

@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "engine/core/EngineLog.h"
+#include "engine/core/Runtime.h"
 #include "engine/drawing/PageFile.h"
+#include "engine/resources/DocumentsAhead.h"
 
 namespace orehold {
 namespace {
@@ -180,7 +182,12 @@ void SdlGraphics::UploadNewPages(const DrawList& list, std::size_t firstShown) {
   }
   for (Page& page : pages) SendPage(page);
   std::erase_if(hidden, [&](const Use& use) { return uploads.contains(use); });
+  // What was decoded ahead is for the first frame alone.
+  if (DocumentsAhead* ahead = Ahead(); ahead && !aheadLetGo) ahead->ForgetPages();
+  aheadLetGo = true;
 }
+
+DocumentsAhead* SdlGraphics::Ahead() { return Runtime::Exists() ? Runtime::Current().options.documentsAhead : nullptr; }
 
 void SdlGraphics::SendPage(Page& page) {
   // The colour first, so that the pixels can then be greyed where they are.
@@ -199,7 +206,10 @@ void SdlGraphics::SendPage(Page& page) {
     }
   };
   try {
-    if (PageFile::SizeOf(page.file)) {
+    DocumentsAhead* ahead = aheadLetGo ? nullptr : Ahead();
+    if (std::optional<DecodedPicture> decoded = ahead ? ahead->TakePage(page.file) : std::nullopt) {
+      send(decoded->Pixels(), 0);
+    } else if (PageFile::SizeOf(page.file)) {
       // A band of rows at a time, which stays in the cache between decoding and sending.
       constexpr int kBandRows = 64;
       PageFile file(page.file);

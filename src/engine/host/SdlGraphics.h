@@ -14,6 +14,8 @@ struct SDL_Texture;
 
 namespace orehold {
 
+class DocumentsAhead;
+
 /// Draws with SDL's geometry renderer. It sends a texture to the driver when that is first drawn where it shows. What
 /// the screen draws before opaque plain colour that fills it is hidden, and is not drawn: a page first drawn only there
 /// goes to the driver in a later frame that sends no page of its own, one page a frame, so that a full-screen panel
@@ -52,7 +54,7 @@ class SdlGraphics : public Graphics {
   /// was drawn hidden. The screen's batches before `firstShown` are hidden.
   void UploadNewPages(const DrawList& list, std::size_t firstShown);
   /// Reads the page once for all its looks. An atlas page goes a band of rows at a time, so that it is never in memory
-  /// whole beside the driver's own copy.
+  /// whole beside the driver's own copy, unless the first frame finds it decoded ahead.
   void SendPage(Page& page);
   void Draw(const DrawList& list, SDL_Texture* screen, IVec2 corner);
   void Draw(const DrawList::Batch& batch);
@@ -60,11 +62,14 @@ class SdlGraphics : public Graphics {
   /// The writes into a texture without memory, each as its own area.
   static void SendPending(SDL_Texture* texture, Texture& source);
   Owned Create(IVec2 size, bool isTarget) const;
+  /// Where the pages of the first frame may have been decoded while the window opened.
+  static DocumentsAhead* Ahead();
 
   /// There are no shaders, so the grey look is a second upload of the texture, under `true`.
   std::map<Use, Upload> uploads;
   /// Looks of pages that were drawn only where they were hidden, which the driver does not have yet.
   std::vector<Use> hidden;
+  bool aheadLetGo = false;
 };
 
 }  // namespace orehold

@@ -37,9 +37,12 @@ void SdlWindow::Closer::operator()(SDL_Window* window) const { SDL_DestroyWindow
 
 void SdlWindow::Closer::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 
-SdlWindow::SdlWindow() : video(true) { Open("", {16, 16}, SDL_WINDOW_HIDDEN, 0); }
+SdlWindow::SdlWindow() : video(true), size(16, 16) {
+  Open("", size, SDL_WINDOW_HIDDEN, 0);
+  opened = true;
+}
 
-SdlWindow::SdlWindow(const std::string& title, IVec2 size, bool shrinkToFit) : video(false) {
+SdlWindow::SdlWindow(const std::string& title, IVec2 size, bool shrinkToFit, IVec2 smallest) : video(false) {
   // With no display SDL falls back on these without a word.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
@@ -48,7 +51,27 @@ SdlWindow::SdlWindow(const std::string& title, IVec2 size, bool shrinkToFit) : v
   if (SDL_Rect usable; shrinkToFit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     size = Vec2(size) * std::min(1.0f, kShareOfDisplay * static_cast<float>(usable.h) / static_cast<float>(size.y));
   }
-  Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+  this->size = size;
+  opening = std::thread([this, title, smallest] {
+    try {
+      Open(title, this->size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+      SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+      // The renderer takes the driver's context up again on the thread that draws.
+      SDL_GL_MakeCurrent(window.get(), nullptr);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    opened.store(true, std::memory_order_release);
+  });
+}
+
+SdlWindow::~SdlWindow() {
+  if (opening.joinable()) opening.join();
+}
+
+void SdlWindow::AwaitOpen() const {
+  if (opening.joinable()) opening.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void SdlWindow::Open(const std::string& title, IVec2 size, unsigned windowFlags, unsigned rendererFlags) {
@@ -56,16 +79,16 @@ void SdlWindow::Open(const std::string& title, IVec2 size, unsigned windowFlags,
                                 windowFlags | SDL_WINDOW_OPENGL));
   if (!window) Fail(kNoOpenGl, SDL_GetError());
   renderer.reset(
-      SDL_CreateRenderer(Window(), -1, rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+      SDL_CreateRenderer(window.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   SDL_RendererInfo info;
-  if (!renderer || SDL_GetRendererInfo(Renderer(), &info) != 0) Fail(kNoOpenGl, SDL_GetError());
+  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) Fail(kNoOpenGl, SDL_GetError());
   if (info.flags & SDL_RENDERER_SOFTWARE) Fail(kNoOpenGl, "SDL's software renderer cannot blend as the game needs");
 }
 
 IVec2 SdlWindow::SizeInPixels() const {
-  IVec2 size;
-  SDL_GL_GetDrawableSize(Window(), &size.x, &size.y);
-  return size;
+  IVec2 pixels;
+  SDL_GL_GetDrawableSize(Window(), &pixels.x, &pixels.y);
+  return pixels;
 }
 
 }  // namespace orehold

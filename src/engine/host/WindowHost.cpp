@@ -29,11 +29,11 @@ WindowHost::WindowHost(const std::string& title, const std::optional<IVec2>& siz
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-  graphics = std::make_unique<SdlGraphics>(title, size.value_or(kDefaultSize), !size);
+  graphics = std::make_unique<SdlGraphics>(title, size.value_or(kDefaultSize), !size, kSmallestSize);
   // The driver holds the pixels of what is drawn here, so the text's pages need no second copy.
   Texture::KeepGreyPixels(false);
-  SDL_SetWindowMinimumSize(graphics->window.Window(), kSmallestSize.x, kSmallestSize.y);
-  screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
+  // Until the window is open, the first frame is laid out at the size that it opens at.
+  screenSize = PortraitAreaIn(graphics->window.Size());
 }
 
 WindowHost::~WindowHost() = default;
@@ -51,6 +51,7 @@ void WindowHost::Run() {
     const Clock::time_point now = Clock::now();
     runtime.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     if (runtime.IsQuitting()) return;
+    graphics->window.AwaitOpen();
     runtime.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     if (minimised) {
@@ -70,8 +71,11 @@ void WindowHost::Run() {
 
 void WindowHost::PollEvents() {
   events.clear();
-  SDL_PumpEvents();
-  screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
+  // Until the window is open the display has nothing to say of it, so only what is queued already is heard.
+  if (graphics->window.IsOpen()) {
+    SDL_PumpEvents();
+    screenSize = PortraitAreaIn(graphics->window.SizeInPixels());
+  }
   for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) Translate(event);
 }
 
@@ -145,7 +149,10 @@ void WindowHost::AddPointerEvent(Kind kind, Vec2 inWindow, int pointer) {
   events.push_back({kind, {fromTop.x, static_cast<float>(screenSize.y) - fromTop.y}, pointer});
 }
 
-void WindowHost::SetTextInput(bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void WindowHost::SetTextInput(bool wanted) {
+  graphics->window.AwaitOpen();
+  wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 double WindowHost::RealSeconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
