@@ -331,6 +331,24 @@ TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
   }
 }
 
+TEST_F(Drawing, OneColourIsShadedAnewForEachChangeOfTheLook) {
+  DrawList list;
+  list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+  Look tinted, additive;
+  tinted.tint = {1, 1, 1, 0.5f};
+  additive.additive = true;
+  const std::pair<Look, Pixel> looks[] = {
+      {{}, {128, 64, 0, 128}}, {tinted, {64, 32, 0, 64}}, {additive, {128, 64, 0, 0}}, {{}, {128, 64, 0, 128}}};
+  for (const auto& [look, shade] : looks) {
+    list.look = look;
+    list.AddSolid({10, 10, 10, 10}, {1, 0.5f, 0, 0.5f});
+  }
+  list.Finish();
+  ASSERT_EQ(list.Batches().size(), 1);
+  for (std::size_t i = 0; i < std::size(looks); ++i)
+    EXPECT_EQ(list.Batches()[0].points[4 * i].color, looks[i].second) << i;
+}
+
 TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
   const Handle<Sprite> page = Resources::Load<Sprite>("Kit/white"), label = TwoTone();
   // A panel, a label above it, and a second panel `gap` pixels above the label.

@@ -3,6 +3,7 @@
 #include "engine/drawing/DrawList.h"
 
 #include <bit>
+#include <cstring>
 
 namespace orehold {
 namespace {
@@ -117,6 +118,11 @@ void DrawList::Append(std::size_t batch, std::span<const Point> polygon, const V
   }
 }
 
+DrawList::DrawList() {
+  batches.reserve(kKeptBatches);
+  lastShade.shade = ShadeOf(lastShade.color, {lastShade.tint, {}, lastShade.grey, lastShade.additive});
+}
+
 void DrawList::Clear() {
   passes.clear();
   batchCount = 0;
@@ -215,17 +221,20 @@ bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps
 
 Pixel DrawList::Shade(Color color) const {
   // The letters of a text and the parts of a figure mostly share their colour and look.
-  if (color == lastShade.color && look.tint == lastShade.tint && look.grey == lastShade.grey &&
+  const auto same = [](const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; };
+  if (same(color, lastShade.color) && same(look.tint, lastShade.tint) && look.grey == lastShade.grey &&
       look.additive == lastShade.additive) {
     return lastShade.shade;
   }
-  lastShade = {color, look.tint, look.grey, look.additive};
+  lastShade = {color, look.tint, look.grey, look.additive, ShadeOf(color, look)};
+  return lastShade.shade;
+}
+
+Pixel DrawList::ShadeOf(Color color, const Look& look) {
   if (look.grey) color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
   color = color * look.tint;
   const float alpha = Clamp01(color.a);
-  lastShade.shade = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                     ToByte(look.additive ? 0 : alpha)};
-  return lastShade.shade;
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(look.additive ? 0 : alpha)};
 }
 
 void DrawList::AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices) {

@@ -42,7 +42,7 @@ struct Fill {
 /// Whatever is added is placed by the current transform, cut by the current clip and coloured by `look`.
 class DrawList {
  public:
-  DrawList() { batches.reserve(kKeptBatches); }
+  DrawList();
 
   /// A vertex as the graphics take it: in pixels from the target's top left. Light that only adds has no alpha.
   struct Point {
@@ -170,6 +170,7 @@ class DrawList {
   Vec2 Place(Vec2 local) const { return axisX * local.x + axisY * local.y + origin; }
   Vec2 Place(Vec3 local) const { return Place(Vec2(local)) + axisZ * local.z; }
   Rect Around(const Rect& local) const;
+  static Pixel ShadeOf(Color color, const Look& look);
   /// Adds a triangle or a convex quad whose points are placed and shaded already.
   void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
   /// Whether the box between two corners lies on the texture. One that is not a number does not.
@@ -229,7 +230,8 @@ class DrawList {
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
   Vec2 cellsPerPixel;
   IVec2 screenSize;
-  /// The colour and look that were shaded last, and their shade. A colour that is not a number matches nothing.
+  /// The colour and look that were shaded last, and their shade, which the list starts with too. They are compared to
+  /// the bit, which is quicker than by value, and stricter.
   mutable struct {
     Color color{std::numeric_limits<float>::quiet_NaN()}, tint;
     bool grey = false, additive = false;
