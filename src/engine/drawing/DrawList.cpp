@@ -415,10 +415,8 @@ inline std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 
   const Cells cells = CellsOf(min, max);
   // Mostly what is added joins the latest batch.
   const std::size_t latest = batchCount - 1;
-  if (batchCount > passes.back().firstBatch && Fits(batches.data()[latest], texture, plain)) {
-    return Claim(latest, cells);
-  }
-  return EarlierOrNewBatch(texture, plain, cells);
+  const bool joins = batchCount > passes.back().firstBatch && Fits(batches.data()[latest], texture, plain);
+  return Claim(joins ? latest : EarlierOrNewBatch(texture, plain, cells), cells);
 }
 
 std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells) {
@@ -447,7 +445,7 @@ std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, con
   if (fit < batchCount) {
     bool under = false;
     for (std::size_t i = fit + 1; i < batchCount && !under; ++i) under = overlaps(batches[i]);
-    if (!under) return Claim(fit, cells);
+    if (!under) return fit;
   }
 
   // Plain colour takes the latest page, on the bet that more of that page follows.
@@ -469,7 +467,7 @@ std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, con
   }
   batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
   batch.coveredTo = IVec2(-1);
-  return Claim(index, cells);
+  return index;
 }
 
 }  // namespace orehold

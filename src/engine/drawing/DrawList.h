@@ -205,7 +205,7 @@ class DrawList {
   /// Marks the cells as covered by the batch, and returns it.
   std::size_t Claim(std::size_t batch, const Cells& cells);
   std::size_t BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
-  /// For what the latest batch does not take.
+  /// For what the latest batch does not take. The cells are yet to be claimed.
   std::size_t EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells);
 
   /// Room for more batches than a frame ever has, as each is a few kilobytes to move.
