@@ -265,8 +265,12 @@ void DrawList::AddShadedRect(Handle<Texture> texture, const Rect& rect, const Re
   const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uv.Min(), uvHigh = uv.Max();
   // Each step along an axis serves two corners.
   const Vec2 left = axisX * low.x, right = axisX * high.x, bottom = axisY * low.y, top = axisY * high.y;
-  AddPlacedQuad(texture, {left + bottom + origin, right + bottom + origin, right + top + origin, left + top + origin},
-                shade, {Vec2(uvLow.x, uvHigh.y), uvHigh, Vec2(uvHigh.x, uvLow.y), uvLow}, OnTexture(uvLow, uvHigh));
+  Point* const quad = added.Grow(4);
+  quad[0] = {left + bottom + origin, shade, {uvLow.x, uvHigh.y}};
+  quad[1] = {right + bottom + origin, shade, uvHigh};
+  quad[2] = {right + top + origin, shade, {uvHigh.x, uvLow.y}};
+  quad[3] = {left + top + origin, shade, uvLow};
+  TakeQuad(texture, OnTexture(uvLow, uvHigh));
 }
 
 void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygon) {
@@ -287,18 +291,20 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   AppendShown(batch, polygon, clip, shownMin == min && shownMax == max, PlainUvOf(batch, plain));
 }
 
-void DrawList::AddPlacedQuad(Handle<Texture> texture, const std::array<Vec2, 4>& at, Pixel shade,
-                             const std::array<Vec2, 4>& uv, bool onTexture) {
+void DrawList::TakeQuad(Handle<Texture> texture, bool onTexture) {
+  const std::size_t first = added.size() - 4;
+  Point* const quad = added.data() + first;
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
   // Summed in the order that any polygon's points are, so that a quad too far off for its sum to be finite is left
   // out alike. Once that sum is finite, so is each point, and the box is the same in whatever order it is taken.
-  const Vec2 sum = at[0] + at[1] + at[2] + at[3];
-  const Vec2 min = glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
-             max = glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3]));
+  const Vec2 sum = a + b + c + d;
+  const Vec2 min = glm::min(glm::min(a, b), glm::min(c, d)), max = glm::max(glm::max(a, b), glm::max(c, d));
   const Rect& clip = clips.back();
   const Vec2 clipMin = clip.Min(), clipMax = clip.Max();
   const Vec2 shownMin = glm::max(min, clipMin), shownMax = glm::min(max, clipMax);
-  if (std::bit_cast<std::uint32_t>(shade) == 0 || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x ||
+  if (std::bit_cast<std::uint32_t>(quad[0].color) == 0 || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x ||
       shownMin.y >= shownMax.y) {
+    added.Drop(4);
     return;
   }
   // What `shownMin == min && shownMax == max` tells, as the box is finite.
@@ -310,22 +316,15 @@ void DrawList::AddPlacedQuad(Handle<Texture> texture, const std::array<Vec2, 4>&
   const std::size_t batch = BatchFor(texture, plain, shownMin, shownMax);
   const Vec2* plainUv = PlainUvOf(batch, plain);
   if (!whole || lit) {
-    const std::array<Point, 4> points{
-        {{at[0], shade, uv[0]}, {at[1], shade, uv[1]}, {at[2], shade, uv[2]}, {at[3], shade, uv[3]}}};
+    const std::array<Point, 4> points{quad[0], quad[1], quad[2], quad[3]};
+    added.Drop(4);
     return AppendShown(batch, points, clip, whole, plainUv);
   }
-  std::array<Vec2, 4> texels = uv;
   if (plainUv) {
-    texels.fill(*plainUv);
+    for (std::size_t i = 0; i < 4; ++i) quad[i].uv = *plainUv;
   } else if (!onTexture) {
-    for (Vec2& texel : texels) texel = OnPage(texel);
+    for (std::size_t i = 0; i < 4; ++i) quad[i].uv = OnPage(quad[i].uv);
   }
-  const std::size_t first = added.size();
-  Point* room = added.Grow(4);
-  room[0] = {at[0], shade, texels[0]};
-  room[1] = {at[1], shade, texels[1]};
-  room[2] = {at[2], shade, texels[2]};
-  room[3] = {at[3], shade, texels[3]};
   AddFan(batch, first, 4);
 }
 

@@ -61,6 +61,8 @@ class DrawList {
     T* data() { return store.data(); }
     const T& operator[](std::size_t i) const { return store.at(i); }
     void clear() { count = 0; }
+    /// Takes back the last `taken`.
+    void Drop(std::size_t taken) { count -= taken; }
     /// Room for `added` more at the end, which the caller fills.
     T* Grow(std::size_t added) {
       if (count + added > capacity) {
@@ -177,10 +179,10 @@ class DrawList {
   static bool OnTexture(Vec2 a, Vec2 b) {
     return (a.x >= 0) & (a.y >= 0) & (b.x >= 0) & (b.y >= 0) & (a.x <= 1) & (a.y <= 1) & (b.x <= 1) & (b.y <= 1);
   }
-  /// Adds a convex quad whose corners are placed already and share one shade. `onTexture` tells that no texture
-  /// coordinate lies off the texture, so that none needs to be held to it.
-  void AddPlacedQuad(Handle<Texture> texture, const std::array<Vec2, 4>& at, Pixel shade, const std::array<Vec2, 4>& uv,
-                     bool onTexture);
+  /// Adds the convex quad whose four points, placed and in one shade, were written last into the room at the end of
+  /// the list; or takes them back where it does not show. `onTexture` tells that no texture coordinate lies off the
+  /// texture, so that none needs to be held to it.
+  void TakeQuad(Handle<Texture> texture, bool onTexture);
   /// Adds what of the polygon shows through `clip`, which is all of it when it is `whole`.
   void AppendShown(std::size_t batch, std::span<const Point> polygon, const Rect& clip, bool whole,
                    const Vec2* plainUv);
