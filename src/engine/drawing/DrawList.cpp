@@ -3,7 +3,6 @@
 #include "engine/drawing/DrawList.h"
 
 #include <bit>
-#include <cstring>
 
 namespace orehold {
 namespace {
@@ -221,7 +220,11 @@ bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps
 
 Pixel DrawList::Shade(Color color) const {
   // The letters of a text and the parts of a figure mostly share their colour and look.
-  const auto same = [](const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; };
+  const auto same = [](const Color& a, const Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+  };
   if (same(color, lastShade.color) && same(look.tint, lastShade.tint) && look.grey == lastShade.grey &&
       look.additive == lastShade.additive) {
     return lastShade.shade;
