@@ -376,28 +376,28 @@ inline bool DrawList::Fits(const Batch& batch, Handle<Texture> texture, bool pla
 
 inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
   Batch& batch = batches.data()[index];
-  const int rows = cells.toY - cells.fromY + 1;
-  // Four rows a step, as most boxes are several rows high.
+  Batch::Row* const rows = batch.covered.data();
+  // Four rows a step, as most boxes are several rows high, and one word of a row where the box lies in one half.
   const auto claim = [&](std::size_t half) {
     const std::uint64_t bits = cells.mask[half];
     if (bits == 0) return;
-    std::uint64_t* row = batch.covered.data()[cells.fromY].data() + half;
-    int left = rows;
-    for (; left >= 4; left -= 4, row += 8) {
-      row[0] |= bits;
-      row[2] |= bits;
-      row[4] |= bits;
-      row[6] |= bits;
+    Batch::Row* row = rows + cells.fromY;
+    int left = cells.toY - cells.fromY + 1;
+    for (; left >= 4; left -= 4, row += 4) {
+      row[0][half] |= bits;
+      row[1][half] |= bits;
+      row[2][half] |= bits;
+      row[3][half] |= bits;
     }
     switch (left) {
       case 3:
-        row[4] |= bits;
+        row[2][half] |= bits;
         [[fallthrough]];
       case 2:
-        row[2] |= bits;
+        row[1][half] |= bits;
         [[fallthrough]];
       case 1:
-        row[0] |= bits;
+        row[0][half] |= bits;
         break;
       default:
         break;
