@@ -317,6 +317,106 @@ TEST_F(Drawing, BatchesMergeAcrossTexturesOnlyWhereNothingOverlaps) {
   EXPECT_EQ(At(25, 5), kWhite);
 }
 
+// A rectangle and a sprite are added by a path of their own, which must hand the graphics just what their four corners
+// would as any quad: placed, cut, shaded, lit and batched alike.
+TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
+  const Handle<Sprite> label = TwoTone(), page = Resources::Load<Sprite>("Kit/white");
+  const auto handed = [](DrawList& list) {
+    list.Finish();
+    std::vector<std::tuple<std::uint32_t, std::vector<std::array<float, 4>>, std::vector<Pixel>, std::vector<int>>>
+        batches;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      auto& [texture, places, colors, corners] = batches.emplace_back();
+      texture = batch.texture.Id();
+      for (const DrawList::Point& point : batch.points) {
+        places.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y});
+        colors.push_back(point.color);
+      }
+      corners.assign(batch.indices.begin(), batch.indices.end());
+    }
+    return batches;
+  };
+  struct Case {
+    const char* what;
+    Rect rect, uv;
+    Color color;
+    Vec3 emission;
+    Quat turn;
+    std::optional<Rect> clip;
+    bool plain = false;
+  };
+  const Quat upright, turned = glm::angleAxis(0.3f, Vec3(0, 0, 1));
+  const Case cases[] = {
+      {"inside", {10, 20, 30, 40}, {0, 0, 1, 1}, {1, 0.5f, 1, 0.8f}, {}, upright},
+      {"turned", {10, 20, 30, 40}, {0.25f, 0, 0.5f, 1}, {}, {}, turned},
+      {"cut", {-10, 150, 60, 80}, {0, 0, 1, 1}, {}, {}, turned, Rect{0, 0, 40, 170}},
+      {"off the page", {10, 20, 30, 40}, {-0.1f, 0.2f, 1.3f, 0.5f}, {}, {}, upright},
+      {"cut off the page", {10, 20, 30, 40}, {-0.5f, 0, 2, 1}, {}, {}, upright, Rect{20, 0, 100, 200}},
+      {"lit", {10, 20, 30, 40}, {0, 0, 1, 1}, {0.5f, 0.2f, 0.1f, 1}, {1.5f, 0, 2}, upright},
+      {"plain after a page", {10, 20, 30, 40}, {}, {0, 0, 1, 1}, {}, upright, {}, true},
+      {"clear", {10, 20, 30, 40}, {0, 0, 1, 1}, {1, 1, 1, 0}, {}, upright},
+      {"out of sight", {200, 20, 30, 40}, {0, 0, 1, 1}, {}, {}, upright},
+      {"not a number", {std::numeric_limits<float>::quiet_NaN(), 20, 30, 40}, {0, 0, 1, 1}, {}, {}, upright},
+  };
+  for (const Case& c : cases) {
+    const Handle<Texture> texture = c.plain ? Handle<Texture>() : label->texture;
+    const auto begin = [&](DrawList& list) {
+      list.Clear();
+      list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+      // A page first, whose white plain colour takes.
+      list.AddSprite(*page, Rect{60, 60, 10, 10}, {});
+      list.SetTransform(Compose({5, 3, 0}, c.turn, Vec3(1)));
+      if (c.clip) list.PushClip(*c.clip);
+      list.look.emission = c.emission;
+    };
+    DrawList byRect, byCorners;
+    begin(byRect);
+    byRect.AddRect(texture, c.rect, c.uv, c.color);
+    begin(byCorners);
+    const Vec2 low = c.rect.Min(), high = c.rect.Max(), uvLow = c.uv.Min(), uvHigh = c.uv.Max();
+    byCorners.AddQuad(texture, {{{Vec3(low, 0), {uvLow.x, uvHigh.y}, c.color},
+                                 {Vec3(high.x, low.y, 0), uvHigh, c.color},
+                                 {Vec3(high, 0), {uvHigh.x, uvLow.y}, c.color},
+                                 {Vec3(low.x, high.y, 0), uvLow, c.color}}});
+    EXPECT_EQ(handed(byRect), handed(byCorners)) << c.what;
+
+    // The sprite's box turned, stretched and moved by its placement.
+    const Affine place(Vec2(0.8f, 0.3f), Vec2(-0.2f, 1.5f), c.rect.Center());
+    const Sprite& sprite = c.plain ? *page : *label;
+    DrawList bySprite;
+    begin(bySprite);
+    bySprite.AddSprite(sprite, place, c.color);
+    begin(byCorners);
+    const auto corner = [&](float x, float y, Vec2 uv) {
+      return Vertex{Vec3(place[0] * x + place[1] * y + place[2], 0), uv, c.color};
+    };
+    const Rect& box = sprite.trimmed;
+    const Vec2 from = sprite.uvBottomLeft, to = sprite.uvTopRight;
+    byCorners.AddQuad(sprite.texture,
+                      {corner(box.x, box.y, from), corner(box.Max().x, box.y, {to.x, from.y}),
+                       corner(box.Max().x, box.Max().y, to), corner(box.x, box.Max().y, {from.x, to.y})});
+    EXPECT_EQ(handed(bySprite), handed(byCorners)) << c.what;
+  }
+}
+
+TEST_F(Drawing, OneColourIsShadedAnewForEachChangeOfTheLook) {
+  DrawList list;
+  list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+  Look tinted, additive;
+  tinted.tint = {1, 1, 1, 0.5f};
+  additive.additive = true;
+  const std::pair<Look, Pixel> looks[] = {
+      {{}, {128, 64, 0, 128}}, {tinted, {64, 32, 0, 64}}, {additive, {128, 64, 0, 0}}, {{}, {128, 64, 0, 128}}};
+  for (const auto& [look, shade] : looks) {
+    list.look = look;
+    list.AddSolid({10, 10, 10, 10}, {1, 0.5f, 0, 0.5f});
+  }
+  list.Finish();
+  ASSERT_EQ(list.Batches().size(), 1);
+  for (std::size_t i = 0; i < std::size(looks); ++i)
+    EXPECT_EQ(list.Batches()[0].points[4 * i].color, looks[i].second) << i;
+}
+
 TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
   const Handle<Sprite> page = Resources::Load<Sprite>("Kit/white"), label = TwoTone();
   // A panel, a label above it, and a second panel `gap` pixels above the label.

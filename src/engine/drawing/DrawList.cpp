@@ -47,6 +47,20 @@ struct Outline {
 
 std::size_t IndicesOf(std::size_t points) { return points > 2 ? 3 * (points - 2) : 0; }
 
+Vec2 OnPage(Vec2 uv) { return {std::min(std::max(uv.x, 0.0f), 1.0f), std::min(std::max(uv.y, 0.0f), 1.0f)}; }
+
+/// For each column, the bits of the columns from it to the last in either half; one past the last has none.
+constexpr std::array<DrawList::Batch::Row, DrawList::Batch::kGridColumns + 1> kFromColumn = [] {
+  std::array<DrawList::Batch::Row, DrawList::Batch::kGridColumns + 1> from{};
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  for (int column = 0; column <= DrawList::Batch::kGridColumns; ++column) {
+    from.at(column) = {column < 64 ? kAll << column : 0, column <= 64   ? kAll
+                                                         : column < 128 ? kAll << (column - 64)
+                                                                        : 0};
+  }
+  return from;
+}();
+
 }  // namespace
 
 std::span<Point> DrawList::AppendFan(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv) {
@@ -56,11 +70,14 @@ std::span<Point> DrawList::AppendFan(std::size_t batch, std::span<const Point> p
   for (std::size_t i = 0; i < count; ++i) {
     const Point& point = polygon[i];
     // The graphics refuse a whole batch for one coordinate that rounding has pushed off the texture.
-    room[i] = {point.position, point.color,
-               plainUv ? *plainUv
-                       : Vec2(std::min(std::max(point.uv.x, 0.0f), 1.0f), std::min(std::max(point.uv.y, 0.0f), 1.0f))};
+    room[i] = {point.position, point.color, plainUv ? *plainUv : OnPage(point.uv)};
   }
-  Batch& into = batches[batch];
+  AddFan(batch, first, count);
+  return {room, count};
+}
+
+inline void DrawList::AddFan(std::size_t batch, std::size_t first, std::size_t count) {
+  Batch& into = batches.data()[batch];
   if (runs.empty() || runs.data()[runs.size() - 1].batch != batch) {
     *runs.Grow(1) = {batch, first, 0, addedIndices.size(), 0};
     ++into.runCount;
@@ -70,16 +87,22 @@ std::span<Point> DrawList::AppendFan(std::size_t batch, std::span<const Point> p
   int* corner = addedIndices.Grow(corners);
   // Counted from the first point of the batch, which is where they will be once the batch is gathered.
   const int start = static_cast<int>(into.pointCount);
-  for (int i = 2; i < static_cast<int>(count); ++i) {
-    *corner++ = start;
-    *corner++ = start + i - 1;
-    *corner++ = start + i;
+  if (count == 4) {
+    corner[0] = corner[3] = start;
+    corner[1] = start + 1;
+    corner[2] = corner[4] = start + 2;
+    corner[5] = start + 3;
+  } else {
+    for (int i = 2; i < static_cast<int>(count); ++i) {
+      *corner++ = start;
+      *corner++ = start + i - 1;
+      *corner++ = start + i;
+    }
   }
   run.pointCount += count;
   run.indexCount += corners;
   into.pointCount += count;
   into.indexCount += corners;
-  return {room, count};
 }
 
 void DrawList::Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv) {
@@ -92,6 +115,11 @@ void DrawList::Append(std::size_t batch, std::span<const Point> polygon, const V
       point.color = {ToByte(light.r), ToByte(light.g), ToByte(light.b), 0};
     }
   }
+}
+
+DrawList::DrawList() {
+  batches.reserve(kKeptBatches);
+  lastShade.shade = ShadeOf(lastShade.color, {lastShade.tint, {}, lastShade.grey, lastShade.additive});
 }
 
 void DrawList::Clear() {
@@ -192,17 +220,24 @@ bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps
 
 Pixel DrawList::Shade(Color color) const {
   // The letters of a text and the parts of a figure mostly share their colour and look.
-  if (color == lastShade.color && look.tint == lastShade.tint && look.grey == lastShade.grey &&
+  const auto same = [](const Color& a, const Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+  };
+  if (same(color, lastShade.color) && same(look.tint, lastShade.tint) && look.grey == lastShade.grey &&
       look.additive == lastShade.additive) {
     return lastShade.shade;
   }
-  lastShade = {color, look.tint, look.grey, look.additive};
+  lastShade = {color, look.tint, look.grey, look.additive, ShadeOf(color, look)};
+  return lastShade.shade;
+}
+
+Pixel DrawList::ShadeOf(Color color, const Look& look) {
   if (look.grey) color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
   color = color * look.tint;
   const float alpha = Clamp01(color.a);
-  lastShade.shade = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                     ToByte(look.additive ? 0 : alpha)};
-  return lastShade.shade;
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(look.additive ? 0 : alpha)};
 }
 
 void DrawList::AddTriangles(Handle<Texture> texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -226,12 +261,19 @@ void DrawList::AddQuad(Handle<Texture> texture, const std::array<Vertex, 4>& cor
 }
 
 void DrawList::AddRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Color color) {
-  const Pixel shade = Shade(color);
-  const Vec2 low = rect.Min(), high = rect.Max();
-  AddPolygon(texture, std::array<Point, 4>{{{Place(low), shade, {uv.x, uv.Max().y}},
-                                            {Place(Vec2(high.x, low.y)), shade, uv.Max()},
-                                            {Place(high), shade, {uv.Max().x, uv.y}},
-                                            {Place(Vec2(low.x, high.y)), shade, uv.Min()}}});
+  AddShadedRect(texture, rect, uv, Shade(color));
+}
+
+void DrawList::AddShadedRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade) {
+  const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uv.Min(), uvHigh = uv.Max();
+  // Each step along an axis serves two corners.
+  const Vec2 left = axisX * low.x, right = axisX * high.x, bottom = axisY * low.y, top = axisY * high.y;
+  Point* const quad = added.Grow(4);
+  quad[0] = {left + bottom + origin, shade, {uvLow.x, uvHigh.y}};
+  quad[1] = {right + bottom + origin, shade, uvHigh};
+  quad[2] = {right + top + origin, shade, {uvHigh.x, uvLow.y}};
+  quad[3] = {left + top + origin, shade, uvLow};
+  TakeQuad(texture, OnTexture(uvLow, uvHigh));
 }
 
 void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygon) {
@@ -249,9 +291,54 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
 
   const bool plain = !texture;
   const std::size_t batch = BatchFor(texture, plain, shownMin, shownMax);
-  const Vec2* plainUv = plain && batches[batch].texture ? &batches[batch].texture->whiteUv.value() : nullptr;
-  if (shownMin == min && shownMax == max) return Append(batch, polygon, plainUv);
+  AppendShown(batch, polygon, clip, shownMin == min && shownMax == max, PlainUvOf(batch, plain));
+}
 
+void DrawList::TakeQuad(Handle<Texture> texture, bool onTexture) {
+  const std::size_t first = added.size() - 4;
+  Point* const quad = added.data() + first;
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  // Summed in the order that any polygon's points are, so that a quad too far off for its sum to be finite is left
+  // out alike. Once that sum is finite, so is each point, and the box is the same in whatever order it is taken.
+  const Vec2 sum = a + b + c + d;
+  const Vec2 min = glm::min(glm::min(a, b), glm::min(c, d)), max = glm::max(glm::max(a, b), glm::max(c, d));
+  const Rect& clip = clips.back();
+  const Vec2 clipMin = clip.Min(), clipMax = clip.Max();
+  const Vec2 shownMin = glm::max(min, clipMin), shownMax = glm::min(max, clipMax);
+  if (std::bit_cast<std::uint32_t>(quad[0].color) == 0 || !std::isfinite(sum.x + sum.y) || shownMin.x >= shownMax.x ||
+      shownMin.y >= shownMax.y) {
+    added.Drop(4);
+    return;
+  }
+  // What `shownMin == min && shownMax == max` tells, as the box is finite.
+  const bool whole = !(min.x < clipMin.x) & !(min.y < clipMin.y) & !(clipMax.x < max.x) & !(clipMax.y < max.y);
+  const Vec3 emission = look.emission;
+  const bool lit = std::max({emission.r, emission.g, emission.b}) > 0;
+
+  const bool plain = !texture;
+  const std::size_t batch = BatchFor(texture, plain, shownMin, shownMax);
+  const Vec2* plainUv = PlainUvOf(batch, plain);
+  if (!whole || lit) {
+    const std::array<Point, 4> points{quad[0], quad[1], quad[2], quad[3]};
+    added.Drop(4);
+    return AppendShown(batch, points, clip, whole, plainUv);
+  }
+  if (plainUv) {
+    for (std::size_t i = 0; i < 4; ++i) quad[i].uv = *plainUv;
+  } else if (!onTexture) {
+    for (std::size_t i = 0; i < 4; ++i) quad[i].uv = OnPage(quad[i].uv);
+  }
+  AddFan(batch, first, 4);
+}
+
+inline const Vec2* DrawList::PlainUvOf(std::size_t batch, bool plain) const {
+  const Batch& into = batches.data()[batch];
+  return plain && into.texture ? &into.texture->whiteUv.value() : nullptr;
+}
+
+void DrawList::AppendShown(std::size_t batch, std::span<const Point> polygon, const Rect& clip, bool whole,
+                           const Vec2* plainUv) {
+  if (whole) return Append(batch, polygon, plainUv);
   Outline outline;
   outline.count = polygon.size();
   std::ranges::copy(polygon, outline.points.begin());
@@ -262,7 +349,7 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   Append(batch, outline.Points(), plainUv);
 }
 
-std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+inline DrawList::Cells DrawList::CellsOf(Vec2 min, Vec2 max) const {
   // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
   // box claims the cells that its inside reaches.
   const auto firstCell = [](float at, float cellsPerPixel, int last) {
@@ -273,46 +360,94 @@ std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Ve
     const int cell = static_cast<int>(scaled);
     return std::clamp(static_cast<float>(cell) == scaled ? cell - 1 : cell, first, last);
   };
-  const int fromX = firstCell(min.x, cellsPerPixel.x, Batch::kGridColumns - 1),
-            fromY = firstCell(min.y, cellsPerPixel.y, Batch::kGridRows - 1),
-            toX = lastCell(max.x, cellsPerPixel.x, fromX, Batch::kGridColumns - 1),
-            toY = lastCell(max.y, cellsPerPixel.y, fromY, Batch::kGridRows - 1);
-  // The bits from `low` to `high` of a word, none when `low` is past `high`.
-  const auto bits = [](int low, int high) {
-    return low > high ? 0 : (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (63 - high));
-  };
-  const Batch::Row mask{bits(fromX, std::min(toX, 63)), bits(std::max(fromX, 64) - 64, toX - 64)};
+  Cells cells;
+  cells.fromX = firstCell(min.x, cellsPerPixel.x, Batch::kGridColumns - 1);
+  cells.fromY = firstCell(min.y, cellsPerPixel.y, Batch::kGridRows - 1);
+  cells.toX = lastCell(max.x, cellsPerPixel.x, cells.fromX, Batch::kGridColumns - 1);
+  cells.toY = lastCell(max.y, cellsPerPixel.y, cells.fromY, Batch::kGridRows - 1);
+  const Batch::Row &from = kFromColumn.data()[cells.fromX], &past = kFromColumn.data()[cells.toX + 1];
+  cells.mask = {from[0] & ~past[0], from[1] & ~past[1]};
+  return cells;
+}
 
+inline bool DrawList::Fits(const Batch& batch, Handle<Texture> texture, bool plain) const {
+  return plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
+}
+
+inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
+  Batch& batch = batches.data()[index];
+  Batch::Row* const rows = batch.covered.data();
+  // Four rows a step, as most boxes are several rows high, and one word of a row where the box lies in one half.
+  const auto claim = [&](std::size_t half) {
+    const std::uint64_t bits = cells.mask[half];
+    if (bits == 0) return;
+    Batch::Row* row = rows + cells.fromY;
+    int left = cells.toY - cells.fromY + 1;
+    for (; left >= 4; left -= 4, row += 4) {
+      row[0][half] |= bits;
+      row[1][half] |= bits;
+      row[2][half] |= bits;
+      row[3][half] |= bits;
+    }
+    switch (left) {
+      case 3:
+        row[2][half] |= bits;
+        [[fallthrough]];
+      case 2:
+        row[1][half] |= bits;
+        [[fallthrough]];
+      case 1:
+        row[0][half] |= bits;
+        break;
+      default:
+        break;
+    }
+  };
+  claim(0);
+  claim(1);
+  IVec2 &from = batch.coveredFrom, &to = batch.coveredTo;
+  if (cells.fromX < from.x) from.x = cells.fromX;
+  if (cells.fromY < from.y) from.y = cells.fromY;
+  if (cells.toX > to.x) to.x = cells.toX;
+  if (cells.toY > to.y) to.y = cells.toY;
+  return index;
+}
+
+inline std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+  const Cells cells = CellsOf(min, max);
+  // Mostly what is added joins the latest batch.
+  const std::size_t latest = batchCount - 1;
+  const bool joins = batchCount > passes.back().firstBatch && Fits(batches.data()[latest], texture, plain);
+  return Claim(joins ? latest : EarlierOrNewBatch(texture, plain, cells), cells);
+}
+
+std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells) {
   const auto overlaps = [&](const Batch& batch) {
-    if (fromX > batch.coveredTo.x || toX < batch.coveredFrom.x || fromY > batch.coveredTo.y ||
-        toY < batch.coveredFrom.y) {
+    if (cells.fromX > batch.coveredTo.x || cells.toX < batch.coveredFrom.x || cells.fromY > batch.coveredTo.y ||
+        cells.toY < batch.coveredFrom.y) {
       return false;
     }
     // The rows are within the grid, so they are reached without a check of each.
     const Batch::Row* rows = batch.covered.data();
-    for (int row = std::max(fromY, batch.coveredFrom.y), last = std::min(toY, batch.coveredTo.y); row <= last; ++row) {
-      const Batch::Row shared = rows[row] & mask;
-      if ((shared[0] | shared[1]) != 0) return true;
+    for (int row = std::max(cells.fromY, batch.coveredFrom.y), last = std::min(cells.toY, batch.coveredTo.y);
+         row <= last; ++row) {
+      if (((rows[row][0] & cells.mask[0]) | (rows[row][1] & cells.mask[1])) != 0) return true;
     }
     return false;
   };
-  const auto claim = [&](std::size_t index) {
-    Batch& batch = batches[index];
-    Batch::Row* rows = batch.covered.data();
-    for (int row = fromY; row <= toY; ++row) {
-      rows[row] |= mask;
-    }
-    batch.coveredFrom = {std::min(batch.coveredFrom.x, fromX), std::min(batch.coveredFrom.y, fromY)};
-    batch.coveredTo = {std::max(batch.coveredTo.x, toX), std::max(batch.coveredTo.y, toY)};
-    return index;
-  };
-
+  // The latest batch that fits takes it, unless one that came after it lies under it already. When none fits, there
+  // is nothing to test.
+  std::size_t fit = batchCount;
   for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
-    Batch& batch = batches[i];
-    const bool fits =
-        plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
-    if (fits) return claim(i);
-    if (overlaps(batch)) break;
+    if (Fits(batches[i], texture, plain)) {
+      fit = i;
+      break;
+    }
+  }
+  if (fit < batchCount) {
+    bool under = false;
+    for (std::size_t i = fit + 1; i < batchCount && !under; ++i) under = overlaps(batches[i]);
+    if (!under) return fit;
   }
 
   // Plain colour takes the latest page, on the bet that more of that page follows.
@@ -334,7 +469,7 @@ std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Ve
   }
   batch.coveredFrom = IVec2(Batch::kGridColumns, Batch::kGridRows);
   batch.coveredTo = IVec2(-1);
-  return claim(index);
+  return index;
 }
 
 }  // namespace orehold

@@ -42,7 +42,7 @@ struct Fill {
 /// Whatever is added is placed by the current transform, cut by the current clip and coloured by `look`.
 class DrawList {
  public:
-  DrawList() { batches.reserve(kKeptBatches); }
+  DrawList();
 
   /// A vertex as the graphics take it: in pixels from the target's top left. Light that only adds has no alpha.
   struct Point {
@@ -61,9 +61,14 @@ class DrawList {
     T* data() { return store.data(); }
     const T& operator[](std::size_t i) const { return store.at(i); }
     void clear() { count = 0; }
+    /// Takes back the last `taken`.
+    void Drop(std::size_t taken) { count -= taken; }
     /// Room for `added` more at the end, which the caller fills.
     T* Grow(std::size_t added) {
-      if (count + added > store.size()) store.resize(std::max(count + added, 2 * store.size()));
+      if (count + added > capacity) {
+        store.resize(std::max(count + added, 2 * capacity));
+        capacity = store.size();
+      }
       T* room = store.data() + count;
       count += added;
       return room;
@@ -72,6 +77,8 @@ class DrawList {
    private:
     std::vector<T> store;
     std::size_t count = 0;
+    /// The size of `store`, kept apart as it is read for each polygon.
+    std::size_t capacity = 0;
   };
 
   /// One draw call. With no texture it is plain colour.
@@ -85,9 +92,9 @@ class DrawList {
     std::size_t pointCount = 0, indexCount = 0, runCount = 0;
     std::size_t firstPoint = 0, firstIndex = 0;
     static constexpr int kGridColumns = 128, kGridRows = 256;
-    /// A bit for each cell of a row: the left half of the columns, then the right. The processor takes it whole, so
-    /// that a row is claimed or tested in one step.
-    using Row __attribute__((vector_size(16))) = std::uint64_t;
+    /// A bit for each cell of a row: the left half of the columns, then the right. Most boxes lie in one half, whose
+    /// word then takes a row in one step.
+    using Row = std::array<std::uint64_t, 2>;
     /// The cells of a grid over the target that it touches.
     std::array<Row, kGridRows> covered{};
     /// The corners of the box of cells that it touches, which a cell outside cannot share.
@@ -127,6 +134,10 @@ class DrawList {
   /// `uv` is the part of the texture to show, from its top left.
   void AddRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Color color);
   void AddSolid(const Rect& rect, Color color) { AddRect({}, rect, {}, color); }
+  /// As `AddRect`, with the colour shaded already: many rectangles of one colour and look need shading once.
+  void AddShadedRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade);
+  /// A colour as the graphics take it, under the current look.
+  Pixel Shade(Color color) const;
 
   // Sprites
 
@@ -161,16 +172,43 @@ class DrawList {
   Vec2 Place(Vec2 local) const { return axisX * local.x + axisY * local.y + origin; }
   Vec2 Place(Vec3 local) const { return Place(Vec2(local)) + axisZ * local.z; }
   Rect Around(const Rect& local) const;
-  Pixel Shade(Color color) const;
+  static Pixel ShadeOf(Color color, const Look& look);
   /// Adds a triangle or a convex quad whose points are placed and shaded already.
   void AddPolygon(Handle<Texture> texture, std::span<const Point> polygon);
+  /// Whether the box between two corners lies on the texture. One that is not a number does not.
+  static bool OnTexture(Vec2 a, Vec2 b) {
+    return (a.x >= 0) & (a.y >= 0) & (b.x >= 0) & (b.y >= 0) & (a.x <= 1) & (a.y <= 1) & (b.x <= 1) & (b.y <= 1);
+  }
+  /// Adds the convex quad whose four points, placed and in one shade, were written last into the room at the end of
+  /// the list; or takes them back where it does not show. `onTexture` tells that no texture coordinate lies off the
+  /// texture, so that none needs to be held to it.
+  void TakeQuad(Handle<Texture> texture, bool onTexture);
+  /// Adds what of the polygon shows through `clip`, which is all of it when it is `whole`.
+  void AppendShown(std::size_t batch, std::span<const Point> polygon, const Rect& clip, bool whole,
+                   const Vec2* plainUv);
   /// Adds the points to the batch, and again for each layer of light. Plain colour takes its texture coordinates from
   /// `plainUv` where that is given.
   void Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
   /// Returns the points as they lie in the list.
   std::span<Point> AppendFan(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
+  /// Counts `count` points just added as one more fan of the batch, and adds its indices.
+  void AddFan(std::size_t batch, std::size_t first, std::size_t count);
+  /// Plain colour in a batch with a page takes the page's white, which is then returned.
+  const Vec2* PlainUvOf(std::size_t batch, bool plain) const;
+  /// The cells of the grid under a box on the target.
+  struct Cells {
+    int fromX, fromY, toX, toY;
+    /// The columns in a row.
+    Batch::Row mask;
+  };
+  Cells CellsOf(Vec2 min, Vec2 max) const;
   /// `plain` tells whether `texture` is absent.
+  bool Fits(const Batch& batch, Handle<Texture> texture, bool plain) const;
+  /// Marks the cells as covered by the batch, and returns it.
+  std::size_t Claim(std::size_t batch, const Cells& cells);
   std::size_t BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
+  /// For what the latest batch does not take. The cells are yet to be claimed.
+  std::size_t EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells);
 
   /// Room for more batches than a frame ever has, as each is a few kilobytes to move.
   static constexpr std::size_t kKeptBatches = 32;
@@ -194,7 +232,8 @@ class DrawList {
   Vec2 axisX{1, 0}, axisY{0, 1}, axisZ, origin;
   Vec2 cellsPerPixel;
   IVec2 screenSize;
-  /// The colour and look that were shaded last, and their shade. A colour that is not a number matches nothing.
+  /// The colour and look that were shaded last, and their shade, which the list starts with too. They are compared to
+  /// the bit, which is quicker than by value, and stricter.
   mutable struct {
     Color color{std::numeric_limits<float>::quiet_NaN()}, tint;
     bool grey = false, additive = false;

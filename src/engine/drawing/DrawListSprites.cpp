@@ -24,7 +24,7 @@ Vec2 UvOf(const Sprite& sprite, Vec2 point) {
 
 /// Stretches `part` of the sprite's box over `place`, and draws what of it falls inside `window`.
 void AddPart(DrawList& list, const Sprite& sprite, const Rect& part, const Rect& place, const Rect& window,
-             Color color) {
+             Pixel shade) {
   if (place.IsEmpty()) return;
   // Borders may meet, and their seam is then what stretches.
   const Rect drawn = sprite.HasBorder() ? place : Remap(sprite.trimmed, part, place);
@@ -32,7 +32,7 @@ void AddPart(DrawList& list, const Sprite& sprite, const Rect& part, const Rect&
   if (shown.IsEmpty()) return;
   const Rect source = Remap(shown, place, part);
   const Rect uv = Rect::FromCorners(UvOf(sprite, {source.x, source.Max().y}), UvOf(sprite, {source.Max().x, source.y}));
-  list.AddRect(sprite.texture, shown, uv, color);
+  list.AddShadedRect(sprite.texture, shown, uv, shade);
 }
 
 /// Where the three bands along one axis begin and end.
@@ -43,7 +43,8 @@ std::array<float, 4> Cuts(float start, float length, float first, float last) {
 
 void AddSlices(DrawList& list, const Sprite& sprite, const Rect& rect, const Rect& window, Color color, float scale) {
   if (rect.IsEmpty()) return;
-  if (!sprite.HasBorder()) return AddPart(list, sprite, sprite.box, rect, window, color);
+  const Pixel shade = list.Shade(color);
+  if (!sprite.HasBorder()) return AddPart(list, sprite, sprite.box, rect, window, shade);
   const auto [left, top, right, bottom] = sprite.border;
   const auto fromX = Cuts(sprite.box.x, sprite.box.width, left, right);
   const auto fromY = Cuts(sprite.box.y, sprite.box.height, bottom, top);
@@ -52,7 +53,7 @@ void AddSlices(DrawList& list, const Sprite& sprite, const Rect& rect, const Rec
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) {
       AddPart(list, sprite, Rect::FromCorners({fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}),
-              Rect::FromCorners({toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}), window, color);
+              Rect::FromCorners({toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}), window, shade);
     }
   }
 }
@@ -102,15 +103,19 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color)
   const Pixel shade = Shade(color);
   const Vec2 low = sprite.trimmed.Min(), high = sprite.trimmed.Max();
   const Vec2 uvLow = sprite.uvBottomLeft, uvHigh = sprite.uvTopRight;
-  const auto at = [&](float x, float y) { return Place(place[0] * x + place[1] * y + place[2]); };
-  AddPolygon(sprite.texture, std::array<Point, 4>{{{at(low.x, low.y), shade, uvLow},
-                                                   {at(high.x, low.y), shade, {uvHigh.x, uvLow.y}},
-                                                   {at(high.x, high.y), shade, uvHigh},
-                                                   {at(low.x, high.y), shade, {uvLow.x, uvHigh.y}}}});
+  // Each step along an axis of the sprite serves two corners.
+  const Vec2 left = place[0] * low.x, right = place[0] * high.x, bottom = place[1] * low.y, top = place[1] * high.y;
+  const auto at = [&](Vec2 x, Vec2 y) { return Place(x + y + place[2]); };
+  Point* const quad = added.Grow(4);
+  quad[0] = {at(left, bottom), shade, uvLow};
+  quad[1] = {at(right, bottom), shade, {uvHigh.x, uvLow.y}};
+  quad[2] = {at(right, top), shade, uvHigh};
+  quad[3] = {at(left, top), shade, {uvLow.x, uvHigh.y}};
+  TakeQuad(sprite.texture, OnTexture(uvLow, uvHigh));
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
-  AddPart(*this, sprite, sprite.box, rect, rect, color);
+  AddPart(*this, sprite, sprite.box, rect, rect, Shade(color));
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, float scale) {
@@ -121,12 +126,13 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, Color color, flo
   const Vec2 tile = sprite.Size() * scale;
   if (!(tile.x > 0 && tile.y > 0)) return;
   const IVec2 count = glm::ceil(rect.Size() / tile);
+  const Pixel shade = Shade(color);
   for (int row = 0; row < count.y; ++row) {
     const float y = rect.Max().y - static_cast<float>(row + 1) * tile.y;
     if (!IsInView({rect.x, y, rect.width, tile.y})) continue;
     for (int column = 0; column < count.x; ++column) {
       AddPart(*this, sprite, sprite.box, {rect.x + static_cast<float>(column) * tile.x, y, tile.x, tile.y}, rect,
-              color);
+              shade);
     }
   }
 }
