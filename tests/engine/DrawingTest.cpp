@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/drawing/BoundsGroup.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Guides.h"
@@ -25,6 +26,19 @@ class Sketch : public Renderer {
   void Draw(DrawList& list) override { draw(list); }
 
   std::function<void(DrawList&)> draw;
+};
+
+/// Two units square; counts how often it is asked for its box and how often it is drawn.
+class Counted : public Renderer {
+ public:
+  Bounds LocalBounds() const override {
+    ++asked;
+    return {{}, {1, 1, 0}};
+  }
+  void Draw(DrawList&) override { ++drawn; }
+
+  mutable int asked = 0;
+  int drawn = 0;
 };
 
 /// A screen of 100 by 200 pixels, on which a camera of size 10 shows ten pixels to a unit.
@@ -185,6 +199,79 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
   Destroy(low);
   Step();
   EXPECT_EQ(drawn(), std::pair(false, false));
+}
+
+TEST_F(Drawing, WhatIsBelowABoundsGroupThatNoCameraSeesIsPassedOverWithoutItsBox) {
+  const Handle<Camera> camera = AddCamera();
+  // The renderer is in view; only the group's box, far below, decides.
+  const Vec3 low{0, -30, 0};
+  const Handle<Node> top = Node::Create("Group");
+  const Handle<BoundsGroup> group = top->AddComponent<BoundsGroup>();
+  group->center = low;
+  group->size = {4, 4, 0};
+  const Handle<Node> holder = Node::Create("Holder", top);
+  const Handle<Counted> counted = Node::Create("Counted", holder)->AddComponent<Counted>();
+
+  const auto place = [&](Handle<Node> node, Handle<Node> parent) { node->SetParent(parent, Keep::World); };
+  const std::tuple<const char*, std::function<void()>, bool, bool> steps[] = {
+      {"as it was", [] {}, false, false},
+      {"the group's box comes into view", [&] { group->center = {}; }, true, true},
+      {"and leaves it", [&] { group->center = low; }, false, false},
+      {"the camera turns away meanwhile",
+       [&] {
+         camera->GetNode().SetPosition({30, 0, -10});
+       },
+       false, false},
+      // What the renderer's box showed to the camera before it turned is of no use now.
+      {"the group's box follows the camera",
+       [&] {
+         group->center = {30, 0, 0};
+       },
+       true, false},
+      {"the camera comes back, and the box leaves again",
+       [&] {
+         camera->GetNode().SetPosition({0, 0, -10});
+         group->center = low;
+       },
+       false, false},
+      {"the renderer's parent leaves the group", [&] { place(holder, {}); }, true, true},
+      {"and comes back", [&] { place(holder, top); }, false, false},
+      {"it leaves while switched off, as a pooled one does",
+       [&] {
+         holder->SetActive(false);
+         place(holder, {});
+         holder->SetActive(true);
+       },
+       true, true},
+      {"and comes back in the same way",
+       [&] {
+         holder->SetActive(false);
+         place(holder, top);
+         holder->SetActive(true);
+       },
+       false, false},
+      {"the group is disabled", [&] { group->SetEnabled(false); }, true, true},
+      {"and enabled", [&] { group->SetEnabled(true); }, false, false},
+  };
+  for (const auto& [what, step, asked, drawn] : steps) {
+    step();
+    Step();
+    for (const char* again : {"", ", drawn again"}) {
+      const int askedBefore = counted->asked, drawnBefore = counted->drawn;
+      Screenshot::BuildDrawList();
+      EXPECT_EQ(counted->asked > askedBefore, asked) << what << again;
+      EXPECT_EQ(counted->drawn > drawnBefore, drawn) << what << again;
+    }
+  }
+
+  // A renderer that is made below the group later is passed over too, and all are drawn once it is gone.
+  const Handle<Counted> later = Node::Create("Later", holder)->AddComponent<Counted>();
+  Screenshot::BuildDrawList();
+  EXPECT_EQ(later->asked + later->drawn, 0);
+  Destroy(group);
+  Step();
+  Screenshot::BuildDrawList();
+  EXPECT_EQ(later->drawn, 1);
 }
 
 TEST_F(Drawing, ALabelInTheWorldDrawsTheTextThatItsNodeHasNow) {

@@ -4,7 +4,9 @@
 #include "data/save/PlayerData.h"
 #include "economy/lines/FetterLine.h"
 #include "economy/lines/ProduceLine.h"
+#include "economy/modifiers/MagicProperty.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Stage.h"
 #include "foundation/cameras/CameraControl.h"
 #include "foundation/messages/MsgCenter.h"
 #include "scenarios/Checks.h"
@@ -61,6 +63,33 @@ TEST(World, StacksTheBandsWithoutGapsEachFetterBandUnderItsGroup) {
     if (id % 5 == 0) continue;
     EXPECT_NEAR(Bottom(*world.Line(id)), Top(*world.Line(id + 1)), 1e-3) << id;
   }
+  ForgiveMissingPanels(game);
+}
+
+TEST(World, AllThatAShaftDrawsStaysInsideItsBoundsGroup) {
+  // Each kind of shaft at work with its whole crew, the next one offered and the one after closed; the miners are
+  // hurried for a while, which shows the speed lines over the shafts in view.
+  Playthrough game(SaveWith().Lines(6, 50).PlayerLevel(100));
+  const Stage& stage = Service<Stage>();
+  int checked = 0;
+  for (int second = 0; second < 40; ++second) {
+    MagicProperty::SetBuffTurbo(second < 20 ? 1.0f : 0.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Step();
+      for (Renderer* renderer : stage.Renderers()) {
+        const BoundsGroup* group = stage.GroupOf(*renderer);
+        if (!group || renderer->IsOnScreen()) continue;
+        const Bounds inner = renderer->WorldBounds(), outer = group->WorldBounds();
+        ++checked;
+        ASSERT_TRUE(glm::all(glm::greaterThanEqual(inner.Min(), outer.Min())) &&
+                    glm::all(glm::lessThanEqual(inner.Max(), outer.Max())))
+            << renderer->LogName() << " reaches from (" << inner.Min().x - outer.center.x << ", "
+            << inner.Min().y - outer.center.y << ") to (" << inner.Max().x - outer.center.x << ", "
+            << inner.Max().y - outer.center.y << ") of the middle of its group's box, at " << second << " s";
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
   ForgiveMissingPanels(game);
 }
 

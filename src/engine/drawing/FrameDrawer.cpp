@@ -57,18 +57,30 @@ void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
                                     lastSights.begin(), lastSights.end());
   lastSights.assign(sights.begin(), sights.begin() + static_cast<std::ptrdiff_t>(kept));
 
+  const Stage& stage = Service<Stage>();
+  for (const auto& [node, group] : stage.Groups()) {
+    const Bounds world = group->WorldBounds();
+    group->seen = std::ranges::any_of(sights, [&](const Camera::Sight& sight) { return sight.Sees(world); });
+  }
+
   inWorld.clear();
   onScreen.clear();
   seen.resize(renderers.size());
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     Renderer* renderer = renderers[i];
+    Seen& last = seen[i];
     if (renderer->IsOnScreen()) {
       onScreen.push_back(renderer);
+      last.known = false;
       continue;
     }
-    if (sights.empty()) continue;
+    const BoundsGroup* group = stage.GroupOf(*renderer);
+    if (sights.empty() || (group && !group->seen)) {
+      // What was seen here is not asked again in the next frame, whose views may differ from the last one's.
+      last.known = false;
+      continue;
+    }
     const Bounds world = renderer->WorldBounds();
-    Seen& last = seen[i];
     if (!sameViews || !last.known || world.center != last.world.center || world.extents != last.world.extents) {
       last = {world, 0, true};
       for (std::size_t camera = 0; camera < kept; ++camera) {

@@ -7,6 +7,7 @@
 
 namespace orehold {
 
+class BoundsGroup;
 class Camera;
 class DrawList;
 
@@ -62,6 +63,12 @@ class Renderer : public Component {
     Bounds local, world;
     std::uint32_t placement = 0;
   } lastBounds;
+  /// The bounds group that it was last found in, with what that finding depends on.
+  mutable struct {
+    Handle<BoundsGroup> group;
+    std::uint32_t placement = 0;
+    std::uint64_t groups = 0;
+  } lastGroup;
 };
 
 }  // namespace orehold

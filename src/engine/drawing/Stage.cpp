@@ -19,6 +19,42 @@ void Stage::Remove(Renderer& renderer) {
   renderers.pop_back();
 }
 
+void Stage::AddGroup(BoundsGroup& group) {
+  groups[&group.GetNode()] = &group;
+  ++groupsVersion;
+}
+
+void Stage::RemoveGroup(BoundsGroup& group) {
+  if (const auto found = groups.find(&group.GetNode()); found != groups.end() && found->second == &group) {
+    groups.erase(found);
+  }
+  ++groupsVersion;
+}
+
+BoundsGroup* Stage::GroupOf(const Renderer& renderer) const {
+  auto& last = renderer.lastGroup;
+  const Node& node = renderer.GetNode();
+  if (last.groups == groupsVersion) {
+    // The group above holds all that any group below it holds, so it answers for the renderer for as long as it stays
+    // below it. This asks nothing of the node's placement, which would have to be worked out for a node that moved.
+    if (BoundsGroup* group = last.group.Get()) {
+      const Node& top = group->GetNode();
+      if (&node == &top || node.IsDescendantOf(top)) return group;
+    } else if (last.placement == node.PlacementVersion()) {
+      // Changing parent marks the node and all below it moved, so an unchanged placement means unchanged ancestors.
+      return nullptr;
+    }
+  }
+  BoundsGroup* found = nullptr;
+  if (!groups.empty()) {
+    for (const Node* at = &node; at && !found; at = at->Parent().Get()) {
+      if (const auto group = groups.find(at); group != groups.end()) found = group->second;
+    }
+  }
+  last = {found, found ? 0 : node.PlacementVersion(), groupsVersion};
+  return found;
+}
+
 void Stage::AnnounceCull() {
   // A listener may switch cameras on and off.
   announced.assign(cameras.begin(), cameras.end());
