@@ -202,7 +202,8 @@ void DrawList::SlicedParts(const Sprite& sprite, const Rect& rect, float scale, 
 
 void DrawList::TiledParts(const Sprite& sprite, const Rect& rect, float scale, std::vector<Part>& parts) {
   parts.clear();
-  Tiles(sprite, rect, scale, [](const Rect&) { return true; }, [&](const Part& part) { parts.push_back(part); });
+  const auto everyRow = [](const Rect&) { return true; };
+  Tiles(sprite, rect, scale, everyRow, [&](const Part& part) { parts.push_back(part); });
 }
 
 bool DrawList::FilledParts(const Sprite& sprite, const Rect& rect, const Fill& fill, std::vector<Part>& parts) {

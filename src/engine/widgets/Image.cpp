@@ -65,16 +65,15 @@ void Image::Draw(DrawList& list) {
     kept.shape = now;
     kept.sweep = !FindParts(rect, kept.parts);
   }
-  if (kept.sweep) return list.AddFilled(*sprite, preserveAspect ? FitAspect(rect, sprite->Size()) : rect, color,
-                                        FillOf(*this));
-  list.AddParts(sprite->texture, kept.parts, color);
+  if (!kept.sweep) return list.AddParts(sprite->texture, kept.parts, color);
+  list.AddFilled(*sprite, preserveAspect ? FitAspect(rect, sprite->Size()) : rect, color, FillOf(*this));
 }
 
 Image::Shape Image::ShapeOf(const Rect& rect) const {
-  const Sprite::Border& border = sprite->border;
-  return {sprite->box,      sprite->trimmed, {border.left, border.top, border.right, border.bottom},
-          sprite->uvBottomLeft, sprite->uvTopRight, rect, type, fillMethod, fillAmount, borderScale, clockwise,
-          preserveAspect};
+  const Sprite& drawn = *sprite;
+  const std::array border{drawn.border.left, drawn.border.top, drawn.border.right, drawn.border.bottom};
+  return {drawn.box, drawn.trimmed, border,     drawn.uvBottomLeft, drawn.uvTopRight, rect,
+          type,      fillMethod,    fillAmount, borderScale,        clockwise,        preserveAspect};
 }
 
 bool Image::FindParts(Rect rect, std::vector<DrawList::Part>& parts) const {

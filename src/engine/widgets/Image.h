@@ -51,7 +51,8 @@ class Image : public Graphic {
   };
 
   /// The parts as they were last drawn, which are drawn again as they are while their shape is the same. A sweep is
-  /// no parts, and is drawn afresh each time.
+  /// no parts, and is drawn afresh each time. The rectangle starts empty, which no drawing has, so that the first one
+  /// finds the parts.
   struct Kept {
     Shape shape;
     bool sweep = false;

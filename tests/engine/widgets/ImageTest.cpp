@@ -47,7 +47,10 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
   const Handle<Sprite> other = Framed();
   other->border = {};
   const Case cases[] = {
-      {"rectangle", Sliced, Horizontal, [](Image& image) { image.GetNode().GetRect()->SetSize({200, 20}); }},
+      {"rectangle", Sliced, Horizontal,
+       [](Image& image) {
+         image.GetNode().GetRect()->SetSize({200, 20});
+       }},
       {"type", Sliced, Horizontal, [](Image& image) { image.type = Tiled; }},
       {"sprite", Sliced, Horizontal, [&](Image& image) { image.sprite = other; }},
       {"border", Sliced, Horizontal, [](Image& image) { image.sprite->border.left = 9; }},
@@ -58,13 +61,13 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
       {"fill method", Filled, Horizontal, [](Image& image) { image.fillMethod = Vertical; }},
       {"clockwise", Filled, Horizontal, [](Image& image) { image.clockwise = false; }},
       {"into a sweep", Filled, Horizontal, [](Image& image) { image.fillMethod = Radial; }},
-      {"out of a sweep", Filled, Radial,
-       [](Image& image) {
-         image.fillAmount = 1;
-       }},
+      {"out of a sweep", Filled, Radial, [](Image& image) { image.fillAmount = 1; }},
       {"preserve aspect", Simple, Horizontal, [](Image& image) { image.preserveAspect = true; }},
       {"border scale", Tiled, Horizontal, [](Image& image) { image.borderScale = 2.5f; }},
-      {"colour", Sliced, Horizontal, [](Image& image) { image.color = {0, 1, 0, 0.5f}; }},
+      {"colour", Sliced, Horizontal,
+       [](Image& image) {
+         image.color = {0, 1, 0, 0.5f};
+       }},
   };
   for (const Case& test : cases) {
     const Handle<Sprite> sprite = Framed();
