@@ -61,11 +61,12 @@ void Image::Draw(DrawList& list) {
   if (!sprite) return list.AddSolid(Shortened(rect, *this), color);
 
   const Shape now = ShapeOf(rect);
-  if (now != kept.shape) {
-    kept.shape = now;
-    kept.sweep = !FindParts(rect, kept.parts);
+  if (!kept || now != kept->shape) {
+    if (!kept) kept = std::make_unique<Kept>();
+    kept->shape = now;
+    kept->sweep = !FindParts(rect, kept->parts);
   }
-  if (!kept.sweep) return list.AddParts(sprite->texture, kept.parts, color);
+  if (!kept->sweep) return list.AddParts(sprite->texture, kept->parts, color);
   list.AddFilled(*sprite, preserveAspect ? FitAspect(rect, sprite->Size()) : rect, color, FillOf(*this));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/drawing/DrawList.h"
@@ -51,8 +52,7 @@ class Image : public Graphic {
   };
 
   /// The parts as they were last drawn, which are drawn again as they are while their shape is the same. A sweep is
-  /// no parts, and is drawn afresh each time. The rectangle starts empty, which no drawing has, so that the first one
-  /// finds the parts.
+  /// no parts, and is drawn afresh each time.
   struct Kept {
     Shape shape;
     bool sweep = false;
@@ -63,7 +63,8 @@ class Image : public Graphic {
   /// Returns false for a sweep.
   bool FindParts(Rect rect, std::vector<DrawList::Part>& parts) const;
 
-  Kept kept;
+  /// Made when the image is first drawn, as most images are not drawn at all.
+  std::unique_ptr<Kept> kept;
 };
 
 /// A whole texture, such as the picture that a camera renders, stretched over its rectangle.
