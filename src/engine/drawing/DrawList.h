@@ -152,6 +152,23 @@ class DrawList {
   /// A sprite with a border is sliced as well, unless the fill is radial.
   void AddFilled(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
 
+  /// A rectangle of a sprite's texture, from its top left, stretched over a local rectangle.
+  struct Part {
+    Rect rect, uv;
+
+    bool operator==(const Part&) const = default;
+  };
+  /// The parts that the sprite functions above add, written over `parts`, which `AddParts` adds alike. They depend on
+  /// the sprite and the rectangle alone, not on the transform, the clip or the look; so a tiled sprite gives every
+  /// tile, even those that the list would pass over as out of view.
+  static void StretchedParts(const Sprite& sprite, const Rect& rect, std::vector<Part>& parts);
+  static void SlicedParts(const Sprite& sprite, const Rect& rect, float scale, std::vector<Part>& parts);
+  static void TiledParts(const Sprite& sprite, const Rect& rect, float scale, std::vector<Part>& parts);
+  /// A radial fill short of whole is a fan rather than rectangles: it gives none and returns false.
+  static bool FilledParts(const Sprite& sprite, const Rect& rect, const Fill& fill, std::vector<Part>& parts);
+  /// All in one colour.
+  void AddParts(Handle<Texture> texture, std::span<const Part> parts, Color color);
+
   // For the frame drawer and the graphics
 
   void Clear();

@@ -146,12 +146,15 @@ void ParticleEmitter::DrawParticles(DrawList& list, const Node& node, Color tint
   const Vec2 down = gravity != 0 ? Vec2(glm::conjugate(node.Rotation()) * -kUp) : Vec2();
   const bool wasAdditive = std::exchange(list.look.additive, list.look.additive || additive);
   Mat4 birthplace = node.LocalToWorld();
+  // The same for every particle of the frame.
+  const double now = Time::PreciseNow();
+  const Vec3 here(birthplace[3]);
 
   ForEachLiving([&](RandomStream& random, float age, float life) {
     const Particle particle = Shaped(random, age, life, down);
     if (!particle.sprite) return;
     if (worldSpace) {
-      birthplace[3] = Vec4(PositionAt(Time::PreciseNow() - age, node.Position()), 1);
+      birthplace[3] = Vec4(PositionAt(now - age, here, now), 1);
       list.SetTransform(birthplace);
     }
     list.AddSprite(*particle.sprite, particle.placement * pixel, particle.color * tint);
@@ -186,9 +189,9 @@ void ParticleEmitter::Follow(const Node& node) {
   footsteps.push_back({now, node.Position()});
 }
 
-Vec3 ParticleEmitter::PositionAt(double time, Vec3 present) const {
+Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
   const auto after = std::ranges::upper_bound(footsteps, time, {}, &Footstep::time);
-  const Footstep next = after == footsteps.end() ? Footstep{Time::PreciseNow(), present} : *after;
+  const Footstep next = after == footsteps.end() ? Footstep{now, present} : *after;
   if (after == footsteps.begin() || next.time <= time) return next.position;
   const Footstep& last = *(after - 1);
   return Lerp(last.position, next.position, static_cast<float>((time - last.time) / (next.time - last.time)));

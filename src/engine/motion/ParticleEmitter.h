@@ -110,7 +110,8 @@ class ParticleEmitter {
   template <class Visitor>
   void ForEachLiving(Visitor visit) const;
   Particle Shaped(RandomStream& random, float age, float life, Vec2 down) const;
-  Vec3 PositionAt(double time, Vec3 present) const;
+  /// Where the node was at `time`, given where it is `now`.
+  Vec3 PositionAt(double time, Vec3 present, double now) const;
 
   double startTime = 0;
   /// On its own clock.

@@ -29,13 +29,11 @@ Rect Shortened(const Rect& rect, const Image& image, Vec2 least = {}) {
                          : Rect::FromCorners(rect.Max() - size, rect.Max());
 }
 
-void DrawSliced(DrawList& list, const Image& image, const Rect& rect) {
-  const Sprite::Border& border = image.sprite->border;
-  const Vec2 borders(border.left + border.right, border.top + border.bottom);
-  // Both axes give way together where there is too little room, so that round corners stay round.
+/// The scale of a sliced sprite's borders: both axes give way together where there is too little room, so that round
+/// corners stay round.
+float BorderScaleOf(const Image& image, const Rect& rect, Vec2 borders) {
   const Vec2 room = rect.Size() / glm::max(borders, Vec2(1e-3f));
-  const float scale = std::min({image.borderScale, room.x, room.y});
-  list.AddSliced(*image.sprite, Shortened(rect, image, borders * scale), image.color, scale);
+  return std::min({image.borderScale, room.x, room.y});
 }
 
 }  // namespace
@@ -57,21 +55,42 @@ void Image::Describe(TypeBuilder<Image>& type) {
 }
 
 void Image::Draw(DrawList& list) {
-  Rect rect = LocalRect();
+  const Rect rect = LocalRect();
   if (rect.IsEmpty() || !(fillAmount > 0) || !list.IsInView(rect)) return;
   list.look.additive |= additive;
   if (!sprite) return list.AddSolid(Shortened(rect, *this), color);
 
-  if (preserveAspect) rect = FitAspect(rect, sprite->Size());
-  if (type == Kind::Filled) {
-    list.AddFilled(*sprite, rect, color, FillOf(*this));
-  } else if (type == Kind::Tiled) {
-    list.AddTiled(*sprite, Shortened(rect, *this), color, borderScale);
-  } else if (type != Kind::Simple && sprite->HasBorder()) {
-    DrawSliced(list, *this, rect);
-  } else {
-    list.AddSprite(*sprite, Shortened(rect, *this), color);
+  const Shape now = ShapeOf(rect);
+  if (!kept || now != kept->shape) {
+    if (!kept) kept = std::make_unique<Kept>();
+    kept->shape = now;
+    kept->sweep = !FindParts(rect, kept->parts);
   }
+  if (!kept->sweep) return list.AddParts(sprite->texture, kept->parts, color);
+  list.AddFilled(*sprite, preserveAspect ? FitAspect(rect, sprite->Size()) : rect, color, FillOf(*this));
+}
+
+Image::Shape Image::ShapeOf(const Rect& rect) const {
+  const Sprite& drawn = *sprite;
+  const std::array border{drawn.border.left, drawn.border.top, drawn.border.right, drawn.border.bottom};
+  return {drawn.box, drawn.trimmed, border,     drawn.uvBottomLeft, drawn.uvTopRight, rect,
+          type,      fillMethod,    fillAmount, borderScale,        clockwise,        preserveAspect};
+}
+
+bool Image::FindParts(Rect rect, std::vector<DrawList::Part>& parts) const {
+  if (preserveAspect) rect = FitAspect(rect, sprite->Size());
+  if (type == Kind::Filled) return DrawList::FilledParts(*sprite, rect, FillOf(*this), parts);
+  if (type == Kind::Tiled) {
+    DrawList::TiledParts(*sprite, Shortened(rect, *this), borderScale, parts);
+  } else if (type != Kind::Simple && sprite->HasBorder()) {
+    const Sprite::Border& border = sprite->border;
+    const Vec2 borders(border.left + border.right, border.top + border.bottom);
+    const float scale = BorderScaleOf(*this, rect, borders);
+    DrawList::SlicedParts(*sprite, Shortened(rect, *this, borders * scale), scale, parts);
+  } else {
+    DrawList::StretchedParts(*sprite, Shortened(rect, *this), parts);
+  }
+  return true;
 }
 
 void Image::SetNativeSize() {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/drawing/DrawList.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/widgets/Graphic.h"
 
@@ -30,6 +35,36 @@ class Image : public Graphic {
   /// Scales the border of a sliced sprite and the tiles of a tiled one.
   float borderScale = 1;
   bool additive = false;
+
+ private:
+  /// All that the parts of the sprite depend on.
+  struct Shape {
+    Rect box, trimmed;
+    std::array<float, 4> border{};
+    Vec2 uvBottomLeft, uvTopRight;
+    Rect rect;
+    Kind type = Kind::Auto;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 0, borderScale = 0;
+    bool clockwise = false, preserveAspect = false;
+
+    bool operator==(const Shape&) const = default;
+  };
+
+  /// The parts as they were last drawn, which are drawn again as they are while their shape is the same. A sweep is
+  /// no parts, and is drawn afresh each time.
+  struct Kept {
+    Shape shape;
+    bool sweep = false;
+    std::vector<DrawList::Part> parts;
+  };
+
+  Shape ShapeOf(const Rect& rect) const;
+  /// Returns false for a sweep.
+  bool FindParts(Rect rect, std::vector<DrawList::Part>& parts) const;
+
+  /// Made when the image is first drawn, as most images are not drawn at all.
+  std::unique_ptr<Kept> kept;
 };
 
 /// A whole texture, such as the picture that a camera renders, stretched over its rectangle.

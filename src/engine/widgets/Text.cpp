@@ -140,12 +140,19 @@ void Text::DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& styl
     Place(drawn, style, placed);
     placed.key = key;
   }
+  // Each run of letters in one colour is shaded once.
+  Color shaded = ink ? *ink : color;
+  Pixel shade = list.Shade(shaded);
   for (const Placed::Letter& letter : placed.letters) {
-    const std::optional<Color>& own = layout.letters[letter.index].color;
-    list.AddRect(letter.glyph->texture, letter.box, letter.glyph->uv,
-                 ink   ? *ink
-                 : own ? own->WithAlpha(own->a * color.a)
-                       : color);
+    if (!ink) {
+      const std::optional<Color>& own = layout.letters[letter.index].color;
+      const Color wanted = own ? own->WithAlpha(own->a * color.a) : color;
+      if (wanted != shaded) {
+        shaded = wanted;
+        shade = list.Shade(wanted);
+      }
+    }
+    list.AddShadedRect(letter.glyph->texture, letter.box, letter.glyph->uv, shade);
   }
 }
 
