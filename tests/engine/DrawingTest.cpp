@@ -174,8 +174,16 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
          aside->GetNode().SetPosition({30, 0, 0});
        },
        true, false},
-      {"the screen widens", [&] { host.screenSize = {600, 200}; }, true, true},
-      {"and narrows again", [&] { host.screenSize = {100, 200}; }, true, false},
+      {"the screen widens",
+       [&] {
+         host.screenSize = {600, 200};
+       },
+       true, true},
+      {"and narrows again",
+       [&] {
+         host.screenSize = {100, 200};
+       },
+       true, false},
   };
   for (const auto& [what, step, lowShown, asideShown] : steps) {
     step();
