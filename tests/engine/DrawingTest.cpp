@@ -188,11 +188,22 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
          aside->GetNode().SetPosition({30, 0, 0});
        },
        true, false},
+      {"the screen widens",
+       [&] {
+         host.screenSize = {600, 200};
+       },
+       true, true},
+      {"and narrows again",
+       [&] {
+         host.screenSize = {100, 200};
+       },
+       true, false},
   };
   for (const auto& [what, step, lowShown, asideShown] : steps) {
     step();
     EXPECT_EQ(drawn(), std::pair(lowShown, asideShown)) << what;
     EXPECT_EQ(drawn(), std::pair(lowShown, asideShown)) << what << ", drawn again";
+    EXPECT_EQ(std::pair(low->IsVisible(), aside->IsVisible()), std::pair(lowShown, asideShown)) << what << ", asked";
   }
 
   // The last renderer takes the place of the one that goes, and what was seen there is not its own.

@@ -97,7 +97,13 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 }
 
 bool Camera::Sees(const Bounds& world) const {
-  return !viewport.IsEmpty() && Sight(WorldToCameraMatrix(), HalfView()).Sees(world);
+  if (viewport.IsEmpty()) return false;
+  const SightSource source{customViewVersion, GetNode().PlacementVersion(), TargetSize(), viewport, orthographicSize};
+  if (!lastSight || source != lastSightSource) {
+    lastSight.emplace(WorldToCameraMatrix(), HalfView());
+    lastSightSource = source;
+  }
+  return lastSight->Sees(world);
 }
 
 Camera::Sight::Sight(const Mat4& view, Vec2 halfView) {

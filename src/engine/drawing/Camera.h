@@ -29,8 +29,14 @@ class Camera : public Component {
   /// Unless one was set, scale(1, 1, -1) times the node's world-to-local matrix.
   const Mat4& WorldToCameraMatrix() const;
   /// The view no longer follows the node, until it is reset.
-  void SetWorldToCameraMatrix(const Mat4& matrix) { customView = matrix; }
-  void ResetWorldToCameraMatrix() { customView.reset(); }
+  void SetWorldToCameraMatrix(const Mat4& matrix) {
+    customView = matrix;
+    ++customViewVersion;
+  }
+  void ResetWorldToCameraMatrix() {
+    customView.reset();
+    ++customViewVersion;
+  }
   Mat4 WorldToScreenMatrix() const;
 
   Vec3 WorldToViewportPoint(Vec3 world) const;
@@ -99,8 +105,23 @@ class Camera : public Component {
 
   std::vector<int> layers;
   std::optional<Mat4> customView;
+  std::uint32_t customViewVersion = 0;
   mutable Mat4 defaultView;
   mutable std::uint32_t defaultViewPlacement = 0;
+
+  /// All that the sight is worked out from.
+  struct SightSource {
+    std::uint32_t customView = 0;
+    std::uint32_t placement = 0;
+    IVec2 targetSize;
+    Rect viewport;
+    float orthographicSize = 0;
+
+    bool operator==(const SightSource&) const = default;
+  };
+  /// The last sight worked out, kept for the many boxes of a frame.
+  mutable std::optional<Sight> lastSight;
+  mutable SightSource lastSightSource;
 };
 
 }  // namespace orehold

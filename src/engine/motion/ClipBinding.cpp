@@ -162,8 +162,12 @@ Vec4 ClipBinding::ValueAt(float time) const {
     case Property::ScaleY:
       return rest * key;
     case Property::Angle: {
-      const Quat turn = Quat(rest.x, rest.y, rest.z, rest.w) * AngleAxis(key, kForward);
-      return {turn.w, turn.x, turn.y, turn.z};
+      if (!turn || turnKey != key) {
+        turn = AngleAxis(key, kForward);
+        turnKey = key;
+      }
+      const Quat turned = Quat(rest.x, rest.y, rest.z, rest.w) * *turn;
+      return {turned.w, turned.x, turned.y, turned.z};
     }
     default:
       return {key, curves[1].Evaluate(time), curves[2].Evaluate(time), curves[3].Evaluate(time)};

@@ -44,6 +44,9 @@ class ClipBinding {
   Vec4 rest;
   std::optional<Vec4> written;
   std::optional<std::size_t> step;
+  /// The last turn worked out for an angle, and the key it was worked out for: a held pose asks the same again.
+  mutable float turnKey = 0;
+  mutable std::optional<Quat> turn;
 };
 
 }  // namespace orehold

@@ -122,6 +122,16 @@ void Canvas::FillView() {
   if (pixels.x <= 0 || pixels.y <= 0) return;
   Node& node = GetNode();
   RectTransform& rect = node.GetRect() ? *node.GetRect() : *node.AddComponent<RectTransform>();
+  Filled source{camera.Id(),
+                pixels,
+                camera ? camera->orthographicSize : 0,
+                camera ? camera->WorldToCameraMatrix() : Mat4(1),
+                camera ? camera->GetNode().PlacementVersion() : 0,
+                rect.Pivot(),
+                rect.Size(),
+                node.PlacementVersion()};
+  if (source == filled) return;
+
   const Vec2 size(Screen::kLayoutWidth, pixels.y * Screen::kLayoutWidth / pixels.x);
   rect.SetSize(size);
 
@@ -130,6 +140,9 @@ void Canvas::FillView() {
   node.SetRotation(camera ? camera->GetNode().Rotation() : Quat());
   node.SetPosition(camera ? camera->ViewportToWorldPoint(Vec3(rect.Pivot(), kDistanceFromCamera))
                           : Vec3(rect.Pivot() * pixels, 0));
+  source.size = rect.Size();
+  source.placement = node.PlacementVersion();
+  filled = source;
 }
 
 }  // namespace orehold

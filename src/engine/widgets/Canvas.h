@@ -50,8 +50,23 @@ class Canvas : public Renderer {
   void Follow();
   void FillView();
 
+  /// All that filling the view reads, as it was when the view was last filled.
+  struct Filled {
+    std::uint32_t camera = 0;
+    Vec2 pixels;
+    float orthographicSize = 0;
+    Mat4 view{1};
+    std::uint32_t cameraPlacement = 0;
+    Vec2 pivot;
+    Vec2 size;
+    std::uint32_t placement = 0;
+
+    bool operator==(const Filled&) const = default;
+  };
+
   mutable Handle<Canvas> root;
   mutable std::uint64_t rootVersion = 0;
+  std::optional<Filled> filled;
 };
 
 }  // namespace orehold

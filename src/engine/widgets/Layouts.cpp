@@ -52,10 +52,12 @@ void Layout::OnDisable() { std::erase(Service<LayoutList>().layouts, Handle(this
 void Layout::FollowChildren() {
   std::size_t count = 0;
   for (const auto& child : GetNode().Children()) {
-    if (!child->IsActive() || !child->GetRect()) continue;
+    if (!child->IsActive()) continue;
+    const Handle<RectTransform> rect = child->GetRect();
+    if (!rect) continue;
     if (count == items.size()) items.emplace_back();
-    if (Item& item = items[count++]; item.rect != child->GetRect()) {
-      item = {child->GetRect(), child->GetComponent<Layout>(), child->GetComponent<Text>()};
+    if (Item& item = items[count++]; item.rect != rect) {
+      item = {rect, child->GetComponent<Layout>(), child->GetComponent<Text>()};
       stale = true;
     }
   }
@@ -68,9 +70,9 @@ void Layout::Refresh() {
   if (!own) return;
   FollowChildren();
   for (Item& item : items) {
-    if (item.layout && item.layout->IsEnabled()) item.layout->Refresh();
+    if (Layout* inner = item.layout.Get(); inner && inner->IsEnabled()) inner->Refresh();
     Vec2 size = item.rect->Size();
-    if (item.FitsText()) size.x = item.text->PreferredSize().x;
+    if (Text* text = item.text.Get(); text && text->fitWidth) size.x = text->PreferredSize().x;
     stale |= std::exchange(item.size, size) != size;
   }
   if (!std::exchange(stale, false) && own->Size() == arrangedSize) return;

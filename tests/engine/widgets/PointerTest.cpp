@@ -53,12 +53,26 @@ class PointerTest : public WidgetTest {
 
 TEST_F(PointerTest, AScreenCanvasFollowsTheScreenAndItsCamera) {
   Show(" {Corner: {anchor: top-right, size: [10, 10]}}");
-  const Camera& camera = *screen->GetComponent<Canvas>()->camera;
+  Camera& camera = *screen->GetComponent<Canvas>()->camera;
+  const auto cornerOnScreen = [&] { return Vec2(camera.WorldToScreenPoint(shown->Find("Corner")->Position())); };
   for (const IVec2& size : {IVec2(540, 960), IVec2(900, 2100)}) {
     host.screenSize = size;
     Step();
     EXPECT_THAT(screen->GetRect()->Size(), IsNear(Vec2(size) * 1080.0f / static_cast<float>(size.x), 0.01f));
-    EXPECT_THAT(Vec2(camera.WorldToScreenPoint(shown->Find("Corner")->Position())), IsNear(Vec2(size), 0.01f));
+    EXPECT_THAT(cornerOnScreen(), IsNear(Vec2(size), 0.01f));
+  }
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the camera moves", [&] { camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(3, -2, 0)); }},
+      {"the camera turns", [&] { camera.GetNode().SetRotation(AngleAxis(30, kForward)); }},
+      {"the view grows", [&] { camera.orthographicSize *= 2; }},
+      {"the canvas is pushed aside", [&] { screen->SetPosition(screen->Position() + Vec3(5, 0, 0)); }},
+      {"the canvas is scaled", [&] { screen->SetLocalScale(Vec3(2)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Step();
+    EXPECT_THAT(cornerOnScreen(), IsNear(Vec2(900, 2100), 0.01f)) << what;
   }
 }
 
