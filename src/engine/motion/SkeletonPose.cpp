@@ -6,7 +6,9 @@ namespace orehold {
 namespace {
 
 void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& channels) {
-  for (const SkeletonClip::CurveTrack& track : clip.curves) channels[track.channel] = track.curve.Evaluate(time);
+  // The rig that the clip belongs to has checked each channel against the length of its pose.
+  float* row = channels.data();
+  for (const SkeletonClip::CurveTrack& track : clip.curves) row[track.channel] = track.curve.Evaluate(time);
 }
 
 }  // namespace
@@ -137,21 +139,23 @@ void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
   atRest.resize(count);
   // Each bone's parent comes before it, so every index here is in range.
   const SkeletonData::Bone* bone = data->bones.data();
+  const Placement* restOnParent = data->restOnParent.data();
+  const Placement* restInRig = data->restInRig.data();
   const float* keyed = channels.data();
   Placement* placed = bones.data();
   std::uint8_t* still = atRest.data();
   for (std::size_t i = 0; i < count; ++i, keyed += SkeletonData::kBoneChannels) {
-    const auto parent = static_cast<std::size_t>(bone[i].parent);
-    const bool root = bone[i].parent < 0;
-    // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
-    // working it out would give.
-    still[i] = !moved[i] && (root || still[parent]);
-    if (still[i]) {
-      placed[i] = data->restInRig[i];
+    const int parent = bone[i].parent;
+    if (!moved[i]) {
+      // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
+      // working it out would give.
+      still[i] = parent < 0 || still[parent];
+      placed[i] = still[i] ? restInRig[i] : Compose(placed[parent], restOnParent[i]);
       continue;
     }
-    const Placement local = moved[i] ? bone[i].On(keyed) : data->restOnParent[i];
-    placed[i] = root ? local : Compose(placed[parent], local);
+    still[i] = 0;
+    const Placement local = bone[i].On(keyed);
+    placed[i] = parent < 0 ? local : Compose(placed[parent], local);
   }
 }
 
