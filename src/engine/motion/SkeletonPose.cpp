@@ -173,16 +173,19 @@ void SkeletonPose::Enclose(Vec2& min, Vec2& max) const {
 
 void SkeletonPose::Draw(DrawList& list, float pixel, Color tint) const {
   const bool allAdditive = list.look.additive;
+  // Each slot's bone is one of the rig's, and the pose has a placement for each.
   const SkeletonData::Slot* slots = data->slots.data();
+  const Placement* placed = bones.data();
   const float* alphas = channels.data() + data->AlphaChannel(0);
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
+  const std::size_t count = sprites.size();
+  for (std::size_t i = 0; i < count; ++i) {
     const Sprite* sprite = sprites[i].Get();
     if (!sprite) continue;
     const SkeletonData::Slot& slot = slots[i];
     const Color color = slot.color * tint.WithAlpha(tint.a * Clamp01(alphas[i]));
     if (color.a <= 0) continue;
     list.look.additive = allAdditive || slot.additive;
-    list.AddSprite(*sprite, Compose(bones[slot.bone], slot.placement) * pixel, color);
+    list.AddSprite(*sprite, Compose(placed[slot.bone], slot.placement) * pixel, color);
   }
   list.look.additive = allAdditive;
 }
