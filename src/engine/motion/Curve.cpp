@@ -50,10 +50,11 @@ float Curve::Evaluate(float time) const {
   const Key* const first = keys.data();
   const Key* const end = first + keys.size();
   if (first == end) return 0;
+  // The keys are in order of time, so a curve that has ended holds its last value without a search.
+  if (end[-1].time <= time) return end[-1].value;
   const Key* to = first;
-  while (to != end && to->time <= time) ++to;
+  while (to->time <= time) ++to;
   if (to == first) return first->value;
-  if (to == end) return end[-1].value;
 
   const Key& from = to[-1];
   const float span = to->time - from.time;
