@@ -103,8 +103,17 @@ void AnimationState::Cut() {
 void AnimationState::Update(float seconds) {
   // By index, because listeners may add tracks.
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    if (tracks[i].playing.size() > 1) AdvanceMix(tracks[i], seconds);
-    if (tracks[i].Current()) AdvanceCurrent(i, seconds);
+    Track& track = tracks[i];
+    if (track.playing.size() > 1) AdvanceMix(track, seconds);
+    if (track.playing.empty()) continue;
+    // Mostly a step on the way, which raises nothing: what the full step below would do, done at once.
+    TrackEntry& entry = *track.playing.back();
+    const float time = entry.time + StepOf(entry, seconds);
+    if (entry.shown && !entry.ended && time + kTimeSlack < entry.NextStop()) {
+      entry.time = time;
+      continue;
+    }
+    AdvanceCurrent(i, seconds);
   }
 }
 

@@ -39,6 +39,8 @@ class TrackEntry final : public Object {
 
   void Reuse(const SkeletonClip& newClip, bool looping);
   float Weight() const { return mixTime < mixDuration ? mixTime / mixDuration : 1; }
+  /// The time of its next event, or of its end when no event is left in this play. No event comes after the end.
+  float NextStop() const { return nextEvent < clip->events.size() ? clip->events[nextEvent].time : clip->duration; }
 
   const SkeletonClip* clip = nullptr;
   float time = 0;

@@ -7,12 +7,10 @@
 
 namespace orehold {
 
-AnimationState& SkeletonPlayer::State() {
-  if (!state) {
-    if (!skeleton) throw std::logic_error("a rig without a skeleton cannot be animated");
-    state.emplace(skeleton);
-    PlayOwnAnimation();
-  }
+AnimationState& SkeletonPlayer::MakeState() {
+  if (!skeleton) throw std::logic_error("a rig without a skeleton cannot be animated");
+  state.emplace(skeleton);
+  PlayOwnAnimation();
   return *state;
 }
 

@@ -16,7 +16,7 @@ class DrawList;
 class SkeletonPlayer {
  public:
   /// Made on first use, also on an inactive node, with the template's animation playing. Throws without a skeleton.
-  AnimationState& State();
+  AnimationState& State() { return state ? *state : MakeState(); }
   bool HasState() const { return state.has_value(); }
 
   /// Plays on track 0. Throws for an animation that the rig lacks.
@@ -56,6 +56,7 @@ class SkeletonPlayer {
  private:
   void PlayOnce(std::string_view name) { Play(name); }
   void PlayLooped(std::string_view name) { Play(name, true); }
+  AnimationState& MakeState();
   void PlayOwnAnimation();
 
   Handle<SkeletonData> skeleton;

@@ -6,7 +6,9 @@ namespace orehold {
 namespace {
 
 void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& channels) {
-  for (const SkeletonClip::CurveTrack& track : clip.curves) channels[track.channel] = track.curve.Evaluate(time);
+  // The rig that the clip belongs to has checked each channel against the length of its pose.
+  float* row = channels.data();
+  for (const SkeletonClip::CurveTrack& track : clip.curves) row[track.channel] = track.curve.Evaluate(time);
 }
 
 }  // namespace
@@ -137,21 +139,23 @@ void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
   atRest.resize(count);
   // Each bone's parent comes before it, so every index here is in range.
   const SkeletonData::Bone* bone = data->bones.data();
+  const Placement* restOnParent = data->restOnParent.data();
+  const Placement* restInRig = data->restInRig.data();
   const float* keyed = channels.data();
   Placement* placed = bones.data();
   std::uint8_t* still = atRest.data();
   for (std::size_t i = 0; i < count; ++i, keyed += SkeletonData::kBoneChannels) {
-    const auto parent = static_cast<std::size_t>(bone[i].parent);
-    const bool root = bone[i].parent < 0;
-    // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
-    // working it out would give.
-    still[i] = !moved[i] && (root || still[parent]);
-    if (still[i]) {
-      placed[i] = data->restInRig[i];
+    const int parent = bone[i].parent;
+    if (!moved[i]) {
+      // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
+      // working it out would give.
+      still[i] = parent < 0 || still[parent];
+      placed[i] = still[i] ? restInRig[i] : Compose(placed[parent], restOnParent[i]);
       continue;
     }
-    const Placement local = moved[i] ? bone[i].On(keyed) : data->restOnParent[i];
-    placed[i] = root ? local : Compose(placed[parent], local);
+    still[i] = 0;
+    const Placement local = bone[i].On(keyed);
+    placed[i] = parent < 0 ? local : Compose(placed[parent], local);
   }
 }
 
@@ -169,16 +173,19 @@ void SkeletonPose::Enclose(Vec2& min, Vec2& max) const {
 
 void SkeletonPose::Draw(DrawList& list, float pixel, Color tint) const {
   const bool allAdditive = list.look.additive;
+  // Each slot's bone is one of the rig's, and the pose has a placement for each.
   const SkeletonData::Slot* slots = data->slots.data();
+  const Placement* placed = bones.data();
   const float* alphas = channels.data() + data->AlphaChannel(0);
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
+  const std::size_t count = sprites.size();
+  for (std::size_t i = 0; i < count; ++i) {
     const Sprite* sprite = sprites[i].Get();
     if (!sprite) continue;
     const SkeletonData::Slot& slot = slots[i];
     const Color color = slot.color * tint.WithAlpha(tint.a * Clamp01(alphas[i]));
     if (color.a <= 0) continue;
     list.look.additive = allAdditive || slot.additive;
-    list.AddSprite(*sprite, Compose(bones[slot.bone], slot.placement) * pixel, color);
+    list.AddSprite(*sprite, Compose(placed[slot.bone], slot.placement) * pixel, color);
   }
   list.look.additive = allAdditive;
 }

@@ -21,7 +21,7 @@ TEST(Ease, RunsFromZeroToOneWithoutALeap) {
 
 TEST(Curve, EasesTowardsEachKeyAndHoldsItsEnds) {
   const Curve curve = Curve::FromData(Data::Parse("[[1, 2], [2, 4, InQuad], [3, 0, Step], [5, 8]]", "curve"));
-  for (const auto& [time, value] : {std::pair{0.0f, 2.0f}, {1.5f, 2.5f}, {2.99f, 4}, {3, 0}, {4, 4}, {9, 8}}) {
+  for (const auto& [time, value] : {std::pair{0.0f, 2.0f}, {1.5f, 2.5f}, {2.99f, 4}, {3, 0}, {4, 4}, {5, 8}, {9, 8}}) {
     EXPECT_NEAR(curve.Evaluate(time), value, 1e-5f) << time;
   }
   EXPECT_EQ(Curve().Evaluate(1), 0);

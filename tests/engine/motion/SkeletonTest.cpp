@@ -21,6 +21,7 @@ animations:
   lift: {duration: 1, bones: {arm: {y: [[0, 100]]}}}
   flip: {duration: 0.5, bones: {arm: {angle: [[0, 0], [0.5, 360, Linear]]}}}
   attack: {duration: 0.5, events: [{time: 0, name: draw}, {time: 0.3, name: hit}]}
+  tick: {duration: 0.066668, events: [{time: 0.033334, name: tick}]}
 )";
 
 class SkeletonTest : public EngineTest {
@@ -60,6 +61,14 @@ TEST_F(SkeletonTest, RaisesEveryEventAndEndOnceWhateverTheSpeed) {
   Step();
   EXPECT_THROW(rig->Play("dance"), std::invalid_argument);
   EXPECT_EQ(rig->Current(), fast);
+}
+
+TEST_F(SkeletonTest, AnEventOrAnEndThatAStepMissesOnlyByRoundingFallsOnThatStep) {
+  Heard(rig->Play("tick"));
+  Step();
+  EXPECT_THAT(heard, ElementsAre("tick"));
+  Step();
+  EXPECT_THAT(heard, ElementsAre("tick", "tick ended"));
 }
 
 TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheEndOfTheLoop) {
