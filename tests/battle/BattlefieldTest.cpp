@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/HeroDataManager.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/queries/BoxCollider.h"
 #include "engine/resources/Resources.h"
 
 namespace orehold {
@@ -130,6 +131,34 @@ TEST_F(BattlefieldTest, PutsAHeroOnThePositionThatIsChosen) {
   SendMsg(MsgType::UnLoadHero, {2, 1});
   Step();
   EXPECT_TRUE(waves->GetHeros().empty());
+}
+
+TEST_F(BattlefieldTest, AKeptAimFollowsTheAttackerAndTheWalls) {
+  BuildField();
+  const Handle<BoxCollider> walls = castle->Collider().As<BoxCollider>();
+  ASSERT_TRUE(walls);
+  Battlefield::Aim aim;
+  Vec3 from{8, 1, 0.5f};
+  // Each change alone moves the point; the kept aim must move with it, and stay put while nothing changes.
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"the attacker steps", [&] { from.z -= 1; }},
+      {"the castle moves", [&] { castle->GetNode().SetPosition(castle->GetNode().Position() + Vec3(-1, 0, 0.25f)); }},
+      {"the walls turn",
+       [&] {
+         walls->GetNode().SetLocalRotation(AngleAxis(30, {0, 1, 0}));
+       }},
+      {"the walls grow", [&] { walls->SetBox(walls->Center(), walls->Size() * 1.5f); }},
+      {"the walls shift", [&] { walls->SetBox(walls->Center() + Vec3(0.5f, 0, 0.5f), walls->Size()); }},
+  };
+  Vec3 before = castle->GetNearestPos(from, aim);
+  for (const auto& [what, change] : changes) {
+    change();
+    const Vec3 fresh = castle->GetNearestPos(from);
+    ASSERT_NE(fresh, before) << what;
+    EXPECT_EQ(castle->GetNearestPos(from, aim), fresh) << what;
+    EXPECT_EQ(castle->GetNearestPos(from, aim), fresh) << what;
+    before = fresh;
+  }
 }
 
 }  // namespace

@@ -249,6 +249,26 @@ Vec3 Battlefield::GetNearestPos(Vec3 pos) const {
   return {onCollider.x, pos.y, onCollider.z};
 }
 
+Vec3 Battlefield::GetNearestPos(Vec3 pos, Aim& aim) const {
+  // Only a box is remembered: its centre and size are the whole of its shape.
+  if (collider && collider == aim.walls) {
+    const BoxCollider& box = *aim.walls;
+    if (SameBits(aim.from, pos) && SameBits(aim.placement, box.GetNode().LocalToWorld()) &&
+        SameBits(aim.center, box.Center()) && SameBits(aim.size, box.Size()))
+      return aim.nearest;
+  }
+  const Vec3 nearest = GetNearestPos(pos);
+  aim.walls = collider.As<BoxCollider>();
+  if (aim.walls) {
+    aim.placement = aim.walls->GetNode().LocalToWorld();
+    aim.center = aim.walls->Center();
+    aim.size = aim.walls->Size();
+    aim.from = pos;
+    aim.nearest = nearest;
+  }
+  return nearest;
+}
+
 Vec3 Battlefield::AttackedPos() const {
   const Handle<BoxCollider> box = collider.As<BoxCollider>();
   if (!box) return hit ? hit->Position() : GetNode().Position();

@@ -7,6 +7,7 @@ namespace orehold {
 
 class Animation;
 class Args;
+class BoxCollider;
 class PolygonPoint;
 class SpriteRenderer;
 enum class MsgType;
@@ -46,6 +47,19 @@ class Battlefield : public BaseObject, public CastleLink {
   Handle<Node> Root() const override { return castle; }
   bool CanBeAttacked() const override { return true; }
   Vec3 GetNearestPos(Vec3 pos) const override;
+
+  /// What one attacker keeps of its last look at the walls: the point found, and all that it was found from.
+  struct Aim {
+    Handle<BoxCollider> walls;
+    Mat4 placement{0};
+    Vec3 center;
+    Vec3 size;
+    Vec3 from;
+    Vec3 nearest;
+  };
+  /// The same point as GetNearestPos, taken from `aim` while the position and the walls are still those it was
+  /// found from, bit for bit. A monster that stands at the walls asks for it each frame.
+  Vec3 GetNearestPos(Vec3 pos, Aim& aim) const;
   void OnInjured(int hurt, int flag) override;
   void PlayHitAnimation() override;
 

@@ -22,7 +22,7 @@ constexpr float kCloserMost = 0.5f;
 constexpr float kAimScatter = 0.5f;
 constexpr float kReachSlack = 0.0001f;
 
-Handle<orehold::BaseObject> TheCastle() {
+Handle<Battlefield> TheCastle() {
   if (const Handle<GameWorld> world = GameWorld::Existing())
     if (const Handle<Battlefield> castle = world->Battlefield()) return castle;
   return Service<Scene>().FindComponent<Battlefield>();
@@ -101,7 +101,8 @@ void MonsterAI::Fight() {
     return;
   }
   const Vec3 here = Position();
-  if (GroundDistanceSqr(here, victim->GetNearestPos(here)) > searchRange * searchRange + kReachSlack) {
+  const Vec3 nearest = victim == battlefield ? battlefield->GetNearestPos(here, aim) : victim->GetNearestPos(here);
+  if (GroundDistanceSqr(here, nearest) > searchRange * searchRange + kReachSlack) {
     state = State::Idle;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/castle/Battlefield.h"
 #include "battle/objects/BaseAI.h"
 
 namespace orehold {
@@ -36,7 +37,9 @@ class MonsterAI : public BaseAI {
   float searchRange = 0;
   float searchWidth = 0.2f;
   float attackRange = 0;
-  Handle<orehold::BaseObject> battlefield;
+  Handle<Battlefield> battlefield;
+  /// Its last look at the castle's walls, from where it stands.
+  Battlefield::Aim aim;
   /// What it has found in its way.
   Handle<orehold::BaseObject> targetObj;
   Vec3 homePos;

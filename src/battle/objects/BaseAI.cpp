@@ -26,8 +26,11 @@ void BaseAI::Init(Handle<orehold::BaseObject> obj) {
 void BaseAI::OnUpdate() {
   const Vec3 position = Position();
   const Vec3 way = target - position;
-  GetNode().SetPosition(MoveTowards(position, target, baseObject->Speed() * Time::Delta()));
-  if (SqrLength(way) > kArrivedSqr) Face(way.x);
+  // At the target already, the step lands on it whatever its length, so the speed with its buffs is not asked.
+  const float gap = SqrLength(way);
+  const float reach = gap == 0 ? 0 : baseObject->Speed() * Time::Delta();
+  GetNode().SetPosition(MoveTowards(position, target, reach));
+  if (gap > kArrivedSqr) Face(way.x);
 }
 
 bool BaseAI::IsMove() const { return GroundDistanceSqr(Position(), target) <= kArrivedSqr; }

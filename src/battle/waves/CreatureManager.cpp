@@ -269,7 +269,7 @@ int CreatureManager::GetBossDrop() const {
 
 void CreatureManager::CheckCreature() {
   for (std::size_t i = 0; i < creatures.size(); ++i) {
-    const Handle<Creature> creature = creatures[i];
+    Creature* creature = creatures[i].Get();
     if (!creature) {
       // Destroyed behind the manager's back: there is nothing to recycle.
       creatures.erase(creatures.begin() + static_cast<std::ptrdiff_t>(i--));

@@ -306,10 +306,6 @@ void QueueMoveToTarget::Enter() {
   Face(GetMiner(), target->Position().x);
 }
 
-static bool IsQueueingOrWorking(const BaseAction* action) {
-  return dynamic_cast<const QueueMoveToTarget*>(action) || dynamic_cast<const Working*>(action);
-}
-
 void QueueMoveToTarget::Run() {
   Miner& miner = GetMiner();
   if (miner.Belong()->Digging) return Idle();
@@ -319,7 +315,9 @@ void QueueMoveToTarget::Run() {
   pre = nullptr;
   float nearest = 0;
   for (const Handle<Miner>& other : miner.Belong()->Miners()) {
-    if (!other || &*other == &miner || !IsQueueingOrWorking(other->CurrentAction())) continue;
+    if (!other || &*other == &miner) continue;
+    const BaseAction* step = other->CurrentAction();
+    if (!step || !step->HoldsPlace()) continue;
     const float ahead = side * (other->GetNode().Position().x - mx);
     if (ahead > 0 && (!pre || ahead < nearest)) {
       pre = other;

@@ -61,6 +61,7 @@ class Working : public BaseAction {
   void Init(Miner& owner, const ActionConfig::Parameters& cfg) override;
   void Enter() override;
   void Run() override;
+  bool HoldsPlace() const override { return true; }
 
  protected:
   virtual void OnComplete() {}
@@ -181,6 +182,7 @@ class QueueMoveToTarget : public BaseAction {
   void Init(Miner& owner, const ActionConfig::Parameters& cfg) override;
   void Enter() override;
   void Run() override;
+  bool HoldsPlace() const override { return true; }
 
  private:
   void Idle();

@@ -19,6 +19,8 @@ class BaseAction {
 
   bool IsComplate() const { return isComplate; }
   bool IsDead() const { return isDead; }
+  /// Whether a miner at this step holds a place at the line's work place: working there or queueing for it.
+  virtual bool HoldsPlace() const { return false; }
 
  protected:
   void Complate();

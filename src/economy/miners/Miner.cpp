@@ -28,6 +28,7 @@ void Miner::Init(Handle<BaseSummoner> owner, const orehold::MinerData& minerData
   data = minerData;
   isDie = false;
   curIndex = -1;
+  current = nullptr;
   deadAct = nullptr;
   ++life;
   DropActions();
@@ -57,21 +58,24 @@ void Miner::Run(bool visible) {
   const auto count = static_cast<int>(actions.size());
   if (curIndex == -1) {
     curIndex = 0;
-    actions[0]->Enter();
+    current = actions[0].get();
+    current->Enter();
   }
   repeat_time += Time::Delta();
   if (repeat_time > kTalkPeriod) {
     RandomTalk();
     repeat_time = 0;
   }
+  if (!current) return;
   // A step may end this life from within its own call, so it is held here until the call returns.
-  BaseAction& current = *actions[static_cast<std::size_t>(curIndex)];
-  if (!current.IsComplate() && !current.IsDead()) {
-    current.Run();
+  BaseAction& step = *current;
+  if (!step.IsComplate() && !step.IsDead()) {
+    step.Run();
     return;
   }
   curIndex = (curIndex + 1) % count;
-  BaseAction& next = *actions[static_cast<std::size_t>(curIndex)];
+  current = actions[static_cast<std::size_t>(curIndex)].get();
+  BaseAction& next = *current;
   if (!next.IsDead()) next.Enter();
 }
 
@@ -84,6 +88,7 @@ void Miner::Dead() {
   ++life;
   DropActions();
   curIndex = -1;
+  current = nullptr;
 }
 
 void Miner::Dead(Callback<Handle<Miner>> action) {
@@ -99,9 +104,7 @@ void Miner::End(TrackEntry& entry) {
 }
 
 BaseAction* Miner::CurrentAction() const {
-  if (curIndex < 0 || curIndex >= static_cast<int>(actions.size())) return nullptr;
-  BaseAction* action = actions[static_cast<std::size_t>(curIndex)].get();
-  return action->IsComplate() || action->IsDead() ? nullptr : action;
+  return !current || current->IsComplate() || current->IsDead() ? nullptr : current;
 }
 
 void Miner::DropActions() {

@@ -66,6 +66,8 @@ class Miner : public Component {
   std::vector<std::unique_ptr<BaseAction>> actions;
   std::vector<std::unique_ptr<BaseAction>> retired;
   int curIndex = -1;
+  /// The step at `curIndex`, held here as well so that a frame goes to it without reading the list.
+  BaseAction* current = nullptr;
   Callback<Handle<Miner>> deadAct;
   float repeat_time = 0;
   /// Counts the lives, so that listeners of an earlier one stay silent.

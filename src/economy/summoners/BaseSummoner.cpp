@@ -71,7 +71,7 @@ void BaseSummoner::Running() {
   isVisible = background && background->IsVisible();
   TurboDiaplay(MagicProperty::BuffTurbo() > kTurboShown && isVisible);
   for (std::size_t i = 0; i < miners.size();) {
-    const Handle<Miner> miner = miners[i];
+    Miner* miner = miners[i].Get();
     if (!miner || miner->IsDie()) {
       miners.erase(miners.begin() + static_cast<std::ptrdiff_t>(i));
       if (miner) Recycle(*miner);

@@ -213,15 +213,18 @@ void HUDManager::UpdateBars() {
   }
   std::vector<Handle<Creature>> temp;
   for (const Hud& hud : huds) {
-    if (!hud.creature || hud.creature->HP() <= 0) {
+    const Creature* creature = hud.creature.Get();
+    const int hp = creature ? creature->HP() : 0;
+    if (hp <= 0) {
       temp.push_back(hud.creature);
       continue;
     }
-    hud.bar->SetValue(static_cast<float>(hud.creature->HP()) / static_cast<float>(hud.creature->MaxHP()));
-    const Handle<Node> anchor = hud.creature->HUD();
+    Slider& bar = *hud.bar;
+    bar.SetValue(static_cast<float>(hp) / static_cast<float>(creature->MaxHP()));
+    const Node* anchor = creature->HUD().Get();
     if (!anchor) continue;
-    hud.bar->GetNode().SetPosition(anchor->Position());
-    KeepUnderCeilings(hud.bar->GetNode());
+    bar.GetNode().SetPosition(anchor->Position());
+    KeepUnderCeilings(bar.GetNode());
   }
   for (const Handle<Creature> gone : temp) Remove(gone);
 }
