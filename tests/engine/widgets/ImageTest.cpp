@@ -1,7 +1,6 @@
 #include "WidgetTest.h"
-#include "engine/drawing/DrawList.h"
-#include "engine/drawing/Screenshot.h"
 #include "engine/widgets/Image.h"
+#include "support/DrawnPoints.h"
 
 namespace orehold {
 namespace {
@@ -19,19 +18,6 @@ Handle<Sprite> Framed() {
   sprite->uvBottomLeft = {0, 10 / 32.0f};
   sprite->uvTopRight = {18 / 32.0f, 0};
   return sprite;
-}
-
-/// Every point of the frame, with its shade and texture coordinates.
-std::vector<std::array<float, 8>> Drawn() {
-  std::vector<std::array<float, 8>> points;
-  for (const DrawList::Batch& batch : Screenshot::BuildDrawList().Batches()) {
-    for (const DrawList::Point& point : batch.points) {
-      const Pixel shade = point.color;
-      points.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, float(shade.r), float(shade.g),
-                        float(shade.b), float(shade.a)});
-    }
-  }
-  return points;
 }
 
 TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
@@ -81,16 +67,16 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
       return &image;
     };
     Image& kept = *show();
-    const auto before = Drawn();
+    const auto before = DrawnPoints();
     test.change(kept);
-    const auto after = Drawn();
+    const auto after = DrawnPoints();
     EXPECT_NE(after, before) << test.what;
 
     Destroy(shown);
     Step();
     Image& fresh = *show();
     test.change(fresh);
-    EXPECT_EQ(Drawn(), after) << test.what;
+    EXPECT_EQ(DrawnPoints(), after) << test.what;
     Destroy(shown);
     Step();
   }
