@@ -166,7 +166,7 @@ class DrawList {
 
     bool operator==(const Part&) const = default;
   };
-  /// The parts that the sprite functions above add, written over `parts`, which `AddParts` adds alike. They depend on
+  /// The parts that the sprite functions above add, written over `parts` for a graphic to keep. They depend on
   /// the sprite and the rectangle alone, not on the transform, the clip or the look; so a tiled sprite gives every
   /// tile, even those that the list would pass over as out of view.
   static void StretchedParts(const Sprite& sprite, const Rect& rect, std::vector<Part>& parts);
@@ -174,8 +174,6 @@ class DrawList {
   static void TiledParts(const Sprite& sprite, const Rect& rect, float scale, std::vector<Part>& parts);
   /// A radial fill short of whole is a fan rather than rectangles: it gives none and returns false.
   static bool FilledParts(const Sprite& sprite, const Rect& rect, const Fill& fill, std::vector<Part>& parts);
-  /// All in one colour.
-  void AddParts(Handle<Texture> texture, std::span<const Part> parts, Color color);
 
  private:
   /// The cells of the grid under a box on the target.

@@ -1,5 +1,7 @@
 #include "WidgetTest.h"
+#include "engine/drawing/Screenshot.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetState.h"
 #include "support/DrawnPoints.h"
 
 namespace orehold {
@@ -54,13 +56,29 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
        [](Image& image) {
          image.color = {0, 1, 0, 0.5f};
        }},
+      {"position", Sliced, Horizontal,
+       [](Image& image) {
+         image.GetNode().SetLocalPosition({30, -20, 0});
+       }},
+      {"additive", Tiled, Horizontal, [](Image& image) { image.additive = true; }},
+      {"alpha", Sliced, Horizontal,
+       [](Image& image) { image.GetNode().GetComponentInParent<CanvasGroup>()->alpha = 0.5f; }},
+      {"grey", Sliced, Horizontal,
+       [](Image& image) { image.GetNode().GetComponentInParent<CanvasGroup>()->grey = true; }},
+      {"clip", Sliced, Horizontal,
+       [](Image& image) {
+         image.GetNode().Parent()->GetRect()->SetSize({200, 100});
+       }},
   };
   for (const Case& test : cases) {
     const Handle<Sprite> sprite = Framed();
     const auto show = [&] {
-      Show(" {Bar: {size: [300, 60], Image: {}}}");
-      Image& image = Get<Image>("Bar");
+      Show(
+          " {Box: {size: [1000, 1000], RectMask: {}, CanvasGroup: {}, children: {Bar: {size: [300, 60], Image: {}}}}}");
+      Image& image = Get<Image>("Box/Bar");
       image.sprite = sprite;
+      // Not grey, so that greying shows.
+      image.color = {1, 0.5f, 0.25f, 1};
       image.type = test.type;
       image.fillAmount = 0.6f;
       image.fillMethod = test.method;
@@ -80,6 +98,18 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
     Destroy(shown);
     Step();
   }
+}
+
+TEST_F(ImageTest, AKeptImageTakesTheNewTextureOfItsSprite) {
+  Show(" {Bar: {size: [300, 60], Image: {}}}");
+  Image& image = Get<Image>("Bar");
+  image.sprite = Framed();
+  Screenshot::BuildDrawList();
+  const Handle<Texture> other = Texture::Create({32, 32});
+  image.sprite->texture = other;
+  const DrawList& list = Screenshot::BuildDrawList();
+  ASSERT_FALSE(list.Batches().empty());
+  EXPECT_EQ(list.Batches().back().texture, other);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/host/SdlGraphics.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetState.h"
 #include "support/DrawnPoints.h"
 
 namespace orehold {
@@ -84,8 +85,11 @@ TEST_F(TextTest, ManyLabelledButtonsShareTheirDrawCalls) {
 }
 
 TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
-  Show(" {Label: {size: [400, 200], Text: {text: '<color=red>金</color>币', fontSize: 60, outline: 4}}}");
-  Text& label = Get<Text>("Label");
+  Show(
+      " {Box: {size: [1000, 1000], RectMask: {}, CanvasGroup: {}, children: {Label: {size: [400, 200], Text: "
+      "{text: '<color=red>金</color>币', fontSize: 60, outline: 4}}}}}");
+  Text& label = Get<Text>("Box/Label");
+  CanvasGroup& group = Get<CanvasGroup>("Box");
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"alignment", [&] { label.align = Align::Left; }},
       {"vertical alignment", [&] { label.verticalAlign = VerticalAlign::Top; }},
@@ -107,6 +111,16 @@ TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
       {"shadow", [&] { label.shadow = 6; }},
       {"outline", [&] { label.outline = 0; }},
       {"text", [&] { label.SetText("金币一二三"); }},
+      {"position",
+       [&] {
+         label.GetNode().SetLocalPosition({30, -20, 0});
+       }},
+      {"alpha", [&] { group.alpha = 0.5f; }},
+      {"grey", [&] { group.grey = true; }},
+      {"clip",
+       [&] {
+         shown->Find("Box")->GetRect()->SetSize({200, 100});
+       }},
   };
   for (const auto& [what, change] : changes) {
     const auto before = DrawnPoints();
