@@ -466,7 +466,7 @@ void DrawList::AppendShown(std::size_t batch, std::span<const Point> polygon, co
   Append(batch, outline.Points(), plainUv);
 }
 
-inline DrawList::Cells DrawList::CellsOf(Vec2 min, Vec2 max) const {
+[[gnu::always_inline]] inline DrawList::Cells DrawList::CellsOf(Vec2 min, Vec2 max) const {
   // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
   // box claims the cells that its inside reaches.
   const auto firstCell = [](float at, float cellsPerPixel, int last) {
@@ -491,7 +491,7 @@ inline bool DrawList::Fits(const Batch& batch, Handle<Texture> texture, bool pla
   return plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
 }
 
-inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
+[[gnu::always_inline]] inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
   Batch& batch = batches.data()[index];
   Batch::Row* const rows = batch.covered.data();
   // Four rows a step, as most boxes are several rows high, and one word of a row where the box lies in one half.
