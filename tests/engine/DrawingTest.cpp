@@ -415,25 +415,28 @@ TEST_F(Drawing, BatchesMergeAcrossTexturesOnlyWhereNothingOverlaps) {
   EXPECT_EQ(At(25, 5), kWhite);
 }
 
+/// What the list hands the graphics once it is finished: each batch's texture, points and indices.
+auto Handed(DrawList& list) {
+  list.Finish();
+  std::vector<std::tuple<std::uint32_t, std::vector<std::array<float, 4>>, std::vector<Pixel>, std::vector<int>>>
+      batches;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    auto& [texture, places, colors, corners] = batches.emplace_back();
+    texture = batch.texture.Id();
+    for (const DrawList::Point& point : batch.points) {
+      places.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y});
+      colors.push_back(point.color);
+    }
+    corners.assign(batch.indices.begin(), batch.indices.end());
+  }
+  return batches;
+}
+
 // A rectangle and a sprite are added by a path of their own, which must hand the graphics just what their four corners
-// would as any quad: placed, cut, shaded, lit and batched alike.
+// would as any quad: placed, cut, shaded, lit and batched alike. Kept quads must too.
 TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
   const Handle<Sprite> label = TwoTone(), page = Resources::Load<Sprite>("Kit/white");
-  const auto handed = [](DrawList& list) {
-    list.Finish();
-    std::vector<std::tuple<std::uint32_t, std::vector<std::array<float, 4>>, std::vector<Pixel>, std::vector<int>>>
-        batches;
-    for (const DrawList::Batch& batch : list.Batches()) {
-      auto& [texture, places, colors, corners] = batches.emplace_back();
-      texture = batch.texture.Id();
-      for (const DrawList::Point& point : batch.points) {
-        places.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y});
-        colors.push_back(point.color);
-      }
-      corners.assign(batch.indices.begin(), batch.indices.end());
-    }
-    return batches;
-  };
+  const auto handed = [](DrawList& list) { return Handed(list); };
   struct Case {
     const char* what;
     Rect rect, uv;
@@ -477,6 +480,15 @@ TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
                                  {Vec3(high, 0), {uvHigh.x, uvLow.y}, c.color},
                                  {Vec3(low.x, high.y, 0), uvLow, c.color}}});
     EXPECT_EQ(handed(byRect), handed(byCorners)) << c.what;
+    DrawList byKept;
+    begin(byKept);
+    DrawList::Quads kept;
+    kept.Begin(byKept, 1);
+    kept.Add(byKept, texture, c.rect, c.uv, byKept.Shade(c.color));
+    byKept.AddQuads(kept);
+    begin(byRect);
+    byRect.AddRect(texture, c.rect, c.uv, c.color);
+    EXPECT_EQ(handed(byKept), handed(byRect)) << c.what;
 
     // The sprite's box turned, stretched and moved by its placement.
     const Affine place(Vec2(0.8f, 0.3f), Vec2(-0.2f, 1.5f), c.rect.Center());
@@ -494,6 +506,91 @@ TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
                       {corner(box.x, box.y, from), corner(box.Max().x, box.y, {to.x, from.y}),
                        corner(box.Max().x, box.Max().y, to), corner(box.x, box.Max().y, {from.x, to.y})});
     EXPECT_EQ(handed(bySprite), handed(byCorners)) << c.what;
+  }
+}
+
+// Kept quads go to the batches that each would go to alone, and claim the cells that each would: no more, as what
+// follows may then join an earlier batch between them.
+TEST_F(Drawing, KeptQuadsAreBatchedAsEachWouldBeAlone) {
+  const Handle<Texture> label = TwoTone()->texture, page = Resources::Load<Sprite>("Kit/white")->texture;
+  using Rects = std::vector<std::pair<Handle<Texture>, Rect>>;
+  struct Case {
+    const char* what;
+    Rects before, kept, after;
+    int drawCalls;
+  };
+  const Case cases[] = {
+      {"joining the latest", {{label, {0, 0, 10, 10}}}, {{label, {20, 0, 10, 10}}, {label, {40, 0, 10, 10}}}, {}, 1},
+      {"joining an earlier batch that nothing since lies over",
+       {{label, {0, 0, 10, 10}}, {page, {0, 50, 10, 10}}},
+       {{label, {20, 0, 10, 10}}, {label, {40, 0, 10, 10}}},
+       {},
+       2},
+      {"over what came since",
+       {{label, {0, 0, 10, 10}}, {page, {40, 0, 10, 10}}},
+       {{label, {20, 0, 10, 10}}, {label, {40, 0, 10, 10}}},
+       {},
+       3},
+      {"with nothing to join", {{page, {0, 0, 10, 10}}}, {{label, {20, 0, 10, 10}}, {label, {40, 0, 10, 10}}}, {}, 2},
+      {"claiming only their own cells",
+       {{page, {0, 0, 10, 10}}},
+       {{label, {0, 20, 10, 10}}, {label, {80, 20, 10, 10}}, {label, {0, 60, 10, 10}}},
+       {{page, {40, 20, 10, 10}}, {page, {40, 40, 10, 10}}},
+       2},
+      {"of two textures", {}, {{label, {0, 0, 10, 10}}, {page, {20, 0, 10, 10}}, {label, {40, 0, 10, 10}}}, {}, 2},
+      {"cut by the clip", {}, {{label, {0, 0, 10, 10}}, {label, {95, 0, 10, 10}}}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    const auto draw = [&](DrawList& list, bool keep) {
+      list.Clear();
+      list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+      const Pixel shade = list.Shade({1, 0.5f, 1, 0.8f});
+      for (const auto& [texture, rect] : c.before) list.AddShadedRect(texture, rect, {0, 0, 1, 1}, shade);
+      if (keep) {
+        DrawList::Quads kept;
+        kept.Begin(list, c.kept.size());
+        for (const auto& [texture, rect] : c.kept) kept.Add(list, texture, rect, {0, 0, 1, 1}, shade);
+        list.AddQuads(kept);
+      } else {
+        for (const auto& [texture, rect] : c.kept) list.AddShadedRect(texture, rect, {0, 0, 1, 1}, shade);
+      }
+      for (const auto& [texture, rect] : c.after) list.AddShadedRect(texture, rect, {0, 0, 1, 1}, shade);
+    };
+    DrawList alone, kept;
+    draw(alone, false);
+    draw(kept, true);
+    EXPECT_EQ(Handed(kept), Handed(alone)) << c.what;
+    EXPECT_EQ(kept.DrawCalls(), c.drawCalls) << c.what;
+  }
+}
+
+TEST_F(Drawing, KeptQuadsAreMadeAgainForEachChangeOfWhatPlacedOrShadedThem) {
+  const std::pair<const char*, std::function<void(DrawList&)>> changes[] = {
+      {"the transform",
+       [](DrawList& list) {
+         list.SetTransform(Compose({5, 3, 0}, Quat(), Vec3(1)));
+       }},
+      {"the tint", [](DrawList& list) { list.look.tint.a = 0.5f; }},
+      {"grey", [](DrawList& list) { list.look.grey = true; }},
+      {"additive", [](DrawList& list) { list.look.additive = true; }},
+      {"the size of the target",
+       [](DrawList& list) {
+         list.BeginView({}, {200, 200}, {0, 0, 100, 200}, Mat4());
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    DrawList list;
+    list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+    DrawList::Quads kept;
+    EXPECT_FALSE(kept.MadeUnder(list)) << what;
+    kept.Begin(list, 0);
+    // Light, the clip and the batches are taken afresh each time they are added.
+    list.look.emission = {1, 0, 0};
+    list.PushClip({0, 0, 50, 50});
+    list.AddSolid({0, 0, 10, 10}, {});
+    EXPECT_TRUE(kept.MadeUnder(list)) << what;
+    change(list);
+    EXPECT_FALSE(kept.MadeUnder(list)) << what;
   }
 }
 

@@ -220,12 +220,7 @@ bool DrawList::IsInView(const Rect& local) const { return Around(local).Overlaps
 
 Pixel DrawList::Shade(Color color) const {
   // The letters of a text and the parts of a figure mostly share their colour and look.
-  const auto same = [](const Color& a, const Color& b) {
-    using Bits = std::array<std::uint64_t, 2>;
-    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
-  };
-  if (same(color, lastShade.color) && same(look.tint, lastShade.tint) && look.grey == lastShade.grey &&
+  if (SameBits(color, lastShade.color) && SameBits(look.tint, lastShade.tint) && look.grey == lastShade.grey &&
       look.additive == lastShade.additive) {
     return lastShade.shade;
   }
@@ -265,15 +260,137 @@ void DrawList::AddRect(Handle<Texture> texture, const Rect& rect, const Rect& uv
 }
 
 void DrawList::AddShadedRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade) {
-  const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uv.Min(), uvHigh = uv.Max();
-  // Each step along an axis serves two corners.
-  const Vec2 left = axisX * low.x, right = axisX * high.x, bottom = axisY * low.y, top = axisY * high.y;
-  Point* const quad = added.Grow(4);
-  quad[0] = {left + bottom + origin, shade, {uvLow.x, uvHigh.y}};
-  quad[1] = {right + bottom + origin, shade, uvHigh};
-  quad[2] = {right + top + origin, shade, {uvHigh.x, uvLow.y}};
-  quad[3] = {left + top + origin, shade, uvLow};
-  TakeQuad(texture, OnTexture(uvLow, uvHigh));
+  PlaceRect(added.Grow(4), rect, uv, shade);
+  TakeQuad(texture, OnTexture(uv.Min(), uv.Max()));
+}
+
+DrawList::Quads::Under DrawList::Quads::UnderOf(const DrawList& list) {
+  const Color& tint = list.look.tint;
+  return {{list.axisX.x, list.axisX.y, list.axisY.x, list.axisY.y, list.origin.x, list.origin.y, tint.r, tint.g, tint.b,
+           tint.a, list.cellsPerPixel.x, list.cellsPerPixel.y},
+          list.look.grey,
+          list.look.additive};
+}
+
+void DrawList::Quads::Begin(const DrawList& list, std::size_t rects) {
+  points.clear();
+  pieces.clear();
+  claims.clear();
+  // How many claims they make depends on where they lie, as neighbours on the same cells join.
+  points.reserve(4 * rects);
+  claims.reserve(rects);
+  under = UnderOf(list);
+  made = true;
+}
+
+void DrawList::Quads::Add(const DrawList& list, Handle<Texture> texture, const Rect& rect, const Rect& uv,
+                          Pixel shade) {
+  // What `TakeQuad` leaves out wherever the clip is.
+  const std::size_t first = points.size();
+  points.resize(first + 4);
+  Point* const quad = points.data() + first;
+  list.PlaceRect(quad, rect, uv, shade);
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  const Vec2 sum = a + b + c + d;
+  const Vec2 min = glm::min(glm::min(a, b), glm::min(c, d)), max = glm::max(glm::max(a, b), glm::max(c, d));
+  if (std::bit_cast<std::uint32_t>(shade) == 0 || !std::isfinite(sum.x + sum.y) || !(min.x < max.x) ||
+      !(min.y < max.y)) {
+    points.resize(first);
+    return;
+  }
+  const Cells cells = list.CellsOf(min, max);
+  if (pieces.empty() || pieces.back().texture != texture) {
+    pieces.push_back({texture, first / 4, 0, claims.size(), 0, min, max});
+  }
+  Piece& piece = pieces.back();
+  ++piece.count;
+  piece.min = glm::min(piece.min, min);
+  piece.max = glm::max(piece.max, max);
+  piece.onTexture = piece.onTexture && OnTexture(uv.Min(), uv.Max());
+  // Two claims are one where the cells that they cover together make the same box of rows and columns.
+  if (piece.claimCount > 0) {
+    Cells& last = claims.back();
+    const bool rows = cells.fromY == last.fromY && cells.toY == last.toY;
+    const bool columns = cells.mask == last.mask && cells.fromY <= last.toY + 1 && last.fromY <= cells.toY + 1;
+    if (rows || columns) {
+      last.fromX = std::min(last.fromX, cells.fromX);
+      last.toX = std::max(last.toX, cells.toX);
+      last.fromY = std::min(last.fromY, cells.fromY);
+      last.toY = std::max(last.toY, cells.toY);
+      last.mask = {last.mask[0] | cells.mask[0], last.mask[1] | cells.mask[1]};
+      return;
+    }
+  }
+  claims.push_back(cells);
+  ++piece.claimCount;
+}
+
+void DrawList::AddQuads(const Quads& quads) {
+  const Vec3 emission = look.emission;
+  const bool lit = std::max({emission.r, emission.g, emission.b}) > 0;
+  const Rect& clip = clips.back();
+  const Vec2 clipMin = clip.Min(), clipMax = clip.Max();
+  for (const Quads::Piece& piece : quads.pieces) {
+    const Point* const points = quads.points.data() + 4 * piece.first;
+    const Vec2 min = piece.min, max = piece.max;
+    const bool whole = !(min.x < clipMin.x) & !(min.y < clipMin.y) & !(clipMax.x < max.x) & !(clipMax.y < max.y);
+    const std::span claims = std::span(quads.claims).subspan(piece.firstClaim, piece.claimCount);
+    const std::size_t batch = whole && !lit ? BatchForPiece(piece, claims) : batchCount;
+    if (batch < batchCount) {
+      AppendQuads(batch, piece, points, claims);
+      continue;
+    }
+    for (std::size_t i = 0; i < piece.count; ++i) {
+      std::copy_n(points + 4 * i, 4, added.Grow(4));
+      TakeQuad(piece.texture, piece.onTexture);
+    }
+  }
+}
+
+std::size_t DrawList::BatchForPiece(const Quads::Piece& piece, std::span<const Cells> claims) {
+  const Handle<Texture> texture = piece.texture;
+  const bool plain = !texture;
+  // Each quad alone joins the latest batch that fits where nothing after it covers the quad; the first makes a new
+  // batch where none fits, which the others then join as the latest.
+  const std::size_t latest = batchCount - 1;
+  if (batchCount > passes.back().firstBatch && Fits(batches.data()[latest], texture, plain)) return latest;
+  const std::size_t fit = LatestFit(texture, plain);
+  if (fit == batchCount) return NewBatch(texture, plain);
+  const bool covered = std::ranges::any_of(claims, [&](const Cells& cells) { return CoveredAfter(fit, cells); });
+  return covered ? batchCount : fit;
+}
+
+void DrawList::AppendQuads(std::size_t batch, const Quads::Piece& piece, const Point* points,
+                           std::span<const Cells> claims) {
+  for (const Cells& cells : claims) Claim(batch, cells);
+  const std::size_t count = 4 * piece.count, first = added.size();
+  Point* const room = added.Grow(count);
+  std::copy_n(points, count, room);
+  if (const Vec2* plainUv = PlainUvOf(batch, !piece.texture)) {
+    for (std::size_t i = 0; i < count; ++i) room[i].uv = *plainUv;
+  } else if (!piece.onTexture) {
+    for (std::size_t i = 0; i < count; ++i) room[i].uv = OnPage(room[i].uv);
+  }
+
+  Batch& into = batches.data()[batch];
+  if (runs.empty() || runs.data()[runs.size() - 1].batch != batch) {
+    *runs.Grow(1) = {batch, first, 0, addedIndices.size(), 0};
+    ++into.runCount;
+  }
+  Run& run = runs.data()[runs.size() - 1];
+  const std::size_t corners = 6 * piece.count;
+  int* corner = addedIndices.Grow(corners);
+  for (int start = static_cast<int>(into.pointCount), end = start + static_cast<int>(count); start < end;
+       start += 4, corner += 6) {
+    corner[0] = corner[3] = start;
+    corner[1] = start + 1;
+    corner[2] = corner[4] = start + 2;
+    corner[5] = start + 3;
+  }
+  run.pointCount += count;
+  run.indexCount += corners;
+  into.pointCount += count;
+  into.indexCount += corners;
 }
 
 void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygon) {
@@ -349,7 +466,7 @@ void DrawList::AppendShown(std::size_t batch, std::span<const Point> polygon, co
   Append(batch, outline.Points(), plainUv);
 }
 
-inline DrawList::Cells DrawList::CellsOf(Vec2 min, Vec2 max) const {
+[[gnu::always_inline]] inline DrawList::Cells DrawList::CellsOf(Vec2 min, Vec2 max) const {
   // The box lies inside the target, so it is never below the first cell. Boxes that only touch share no pixel, so a
   // box claims the cells that its inside reaches.
   const auto firstCell = [](float at, float cellsPerPixel, int last) {
@@ -374,7 +491,7 @@ inline bool DrawList::Fits(const Batch& batch, Handle<Texture> texture, bool pla
   return plain ? !batch.texture || batch.texture->whiteUv : batch.texture == texture && batch.grey == look.grey;
 }
 
-inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
+[[gnu::always_inline]] inline std::size_t DrawList::Claim(std::size_t index, const Cells& cells) {
   Batch& batch = batches.data()[index];
   Batch::Row* const rows = batch.covered.data();
   // Four rows a step, as most boxes are several rows high, and one word of a row where the box lies in one half.
@@ -421,35 +538,42 @@ inline std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 
   return Claim(joins ? latest : EarlierOrNewBatch(texture, plain, cells), cells);
 }
 
-std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells) {
-  const auto overlaps = [&](const Batch& batch) {
-    if (cells.fromX > batch.coveredTo.x || cells.toX < batch.coveredFrom.x || cells.fromY > batch.coveredTo.y ||
-        cells.toY < batch.coveredFrom.y) {
+bool DrawList::CoveredAfter(std::size_t batch, const Cells& cells) const {
+  const auto overlaps = [&](const Batch& later) {
+    if (cells.fromX > later.coveredTo.x || cells.toX < later.coveredFrom.x || cells.fromY > later.coveredTo.y ||
+        cells.toY < later.coveredFrom.y) {
       return false;
     }
     // The rows are within the grid, so they are reached without a check of each.
-    const Batch::Row* rows = batch.covered.data();
-    for (int row = std::max(cells.fromY, batch.coveredFrom.y), last = std::min(cells.toY, batch.coveredTo.y);
+    const Batch::Row* rows = later.covered.data();
+    for (int row = std::max(cells.fromY, later.coveredFrom.y), last = std::min(cells.toY, later.coveredTo.y);
          row <= last; ++row) {
       if (((rows[row][0] & cells.mask[0]) | (rows[row][1] & cells.mask[1])) != 0) return true;
     }
     return false;
   };
+  for (std::size_t i = batch + 1; i < batchCount; ++i) {
+    if (overlaps(batches[i])) return true;
+  }
+  return false;
+}
+
+std::size_t DrawList::LatestFit(Handle<Texture> texture, bool plain) const {
+  for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
+    if (Fits(batches[i], texture, plain)) return i;
+  }
+  return batchCount;
+}
+
+std::size_t DrawList::EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells) {
   // The latest batch that fits takes it, unless one that came after it lies under it already. When none fits, there
   // is nothing to test.
-  std::size_t fit = batchCount;
-  for (std::size_t i = batchCount, first = passes.back().firstBatch; i-- > first;) {
-    if (Fits(batches[i], texture, plain)) {
-      fit = i;
-      break;
-    }
-  }
-  if (fit < batchCount) {
-    bool under = false;
-    for (std::size_t i = fit + 1; i < batchCount && !under; ++i) under = overlaps(batches[i]);
-    if (!under) return fit;
-  }
+  const std::size_t fit = LatestFit(texture, plain);
+  if (fit < batchCount && !CoveredAfter(fit, cells)) return fit;
+  return NewBatch(texture, plain);
+}
 
+std::size_t DrawList::NewBatch(Handle<Texture> texture, bool plain) {
   // Plain colour takes the latest page, on the bet that more of that page follows.
   for (std::size_t i = batchCount; !texture && i-- > 0;) {
     if (batches[i].texture && batches[i].texture->whiteUv) texture = batches[i].texture;

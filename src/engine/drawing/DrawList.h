@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/mat3x2.hpp>
 #include <limits>
 #include <optional>
@@ -138,6 +140,12 @@ class DrawList {
   void AddShadedRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade);
   /// A colour as the graphics take it, under the current look.
   Pixel Shade(Color color) const;
+  /// Whether two colours are the same to the bit, which is quicker than by value, and stricter.
+  static bool SameBits(const Color& a, const Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+  }
 
   // Sprites
 
@@ -158,7 +166,7 @@ class DrawList {
 
     bool operator==(const Part&) const = default;
   };
-  /// The parts that the sprite functions above add, written over `parts`, which `AddParts` adds alike. They depend on
+  /// The parts that the sprite functions above add, written over `parts` for a graphic to keep. They depend on
   /// the sprite and the rectangle alone, not on the transform, the clip or the look; so a tiled sprite gives every
   /// tile, even those that the list would pass over as out of view.
   static void StretchedParts(const Sprite& sprite, const Rect& rect, std::vector<Part>& parts);
@@ -166,8 +174,68 @@ class DrawList {
   static void TiledParts(const Sprite& sprite, const Rect& rect, float scale, std::vector<Part>& parts);
   /// A radial fill short of whole is a fan rather than rectangles: it gives none and returns false.
   static bool FilledParts(const Sprite& sprite, const Rect& rect, const Fill& fill, std::vector<Part>& parts);
-  /// All in one colour.
-  void AddParts(Handle<Texture> texture, std::span<const Part> parts, Color color);
+
+ private:
+  /// The cells of the grid under a box on the target.
+  struct Cells {
+    int fromX, fromY, toX, toY;
+    /// The columns in a row.
+    Batch::Row mask;
+  };
+
+ public:
+  /// Rectangles placed and shaded as `AddShadedRect` places and shades them, kept by a graphic whose rectangles stay
+  /// the same from frame to frame, and added again by `AddQuads` while the transform and the look that placed and
+  /// shaded them are the same to the bit. Those that could never show are left out.
+  class Quads {
+   public:
+    /// Whether they were made under the list's current transform and look.
+    bool MadeUnder(const DrawList& list) const { return made && under == UnderOf(list); }
+    /// Forgets those made before, and starts again under the list's current transform and look, with room for as
+    /// many rectangles as `rects`, so that making them again where they move takes nothing from the heap.
+    void Begin(const DrawList& list, std::size_t rects);
+    void Add(const DrawList& list, Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade);
+    /// Makes `MadeUnder` false until they are begun again.
+    void Forget() { made = false; }
+
+   private:
+    friend class DrawList;
+    /// What placing, shading and the cells depend on: the axes and origin of the transform, the tint, the cells of
+    /// the grid to a pixel, grey and additive.
+    struct Under {
+      std::array<float, 12> numbers;
+      bool grey = false, additive = false;
+
+      /// To the bit, which unlike by value tells apart the zeros and finds a number that is not one the same.
+      bool operator==(const Under& other) const {
+        using Bits = std::array<std::uint32_t, 12>;
+        return std::bit_cast<Bits>(numbers) == std::bit_cast<Bits>(other.numbers) && grey == other.grey &&
+               additive == other.additive;
+      }
+    };
+    /// Quads in a row of one texture, the box around them, and the cells that they cover, as few claims.
+    struct Piece {
+      Handle<Texture> texture;
+      std::size_t first = 0, count = 0;
+      std::size_t firstClaim = 0, claimCount = 0;
+      Vec2 min, max;
+      /// Whether all their texture coordinates lie on the texture.
+      bool onTexture = true;
+    };
+
+    static Under UnderOf(const DrawList& list);
+
+    /// Four for each quad.
+    std::vector<Point> points;
+    std::vector<Piece> pieces;
+    /// The cells of quads one after another, joined where they share their rows, or their columns and touch.
+    std::vector<Cells> claims;
+    Under under;
+    bool made = false;
+  };
+  /// Adds them as each would be added by `AddShadedRect`, to the same points in the same batches. A piece that lies
+  /// inside the clip and is not lit finds its batch and copies its points at once.
+  void AddQuads(const Quads& quads);
 
   // For the frame drawer and the graphics
 
@@ -212,12 +280,6 @@ class DrawList {
   void AddFan(std::size_t batch, std::size_t first, std::size_t count);
   /// Plain colour in a batch with a page takes the page's white, which is then returned.
   const Vec2* PlainUvOf(std::size_t batch, bool plain) const;
-  /// The cells of the grid under a box on the target.
-  struct Cells {
-    int fromX, fromY, toX, toY;
-    /// The columns in a row.
-    Batch::Row mask;
-  };
   Cells CellsOf(Vec2 min, Vec2 max) const;
   /// `plain` tells whether `texture` is absent.
   bool Fits(const Batch& batch, Handle<Texture> texture, bool plain) const;
@@ -226,6 +288,26 @@ class DrawList {
   std::size_t BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max);
   /// For what the latest batch does not take. The cells are yet to be claimed.
   std::size_t EarlierOrNewBatch(Handle<Texture> texture, bool plain, const Cells& cells);
+  /// The latest batch of the pass that fits, or `batchCount` when none does.
+  std::size_t LatestFit(Handle<Texture> texture, bool plain) const;
+  /// Whether a batch after `batch` covers any of the cells.
+  bool CoveredAfter(std::size_t batch, const Cells& cells) const;
+  std::size_t NewBatch(Handle<Texture> texture, bool plain);
+  /// The batch that all quads of a piece inside the clip go to when each is added alone, or `batchCount` where they
+  /// may go to different batches. A new batch is made where it would be for the first of them.
+  std::size_t BatchForPiece(const Quads::Piece& piece, std::span<const Cells> claims);
+  /// Adds the quads as a fan each to the batch, with no test: they lie inside the clip and are not lit.
+  void AppendQuads(std::size_t batch, const Quads::Piece& piece, const Point* points, std::span<const Cells> claims);
+  /// Places a rectangle's corners into `quad` as `AddShadedRect` does.
+  void PlaceRect(Point* quad, const Rect& rect, const Rect& uv, Pixel shade) const {
+    const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uv.Min(), uvHigh = uv.Max();
+    // Each step along an axis serves two corners.
+    const Vec2 left = axisX * low.x, right = axisX * high.x, bottom = axisY * low.y, top = axisY * high.y;
+    quad[0] = {left + bottom + origin, shade, {uvLow.x, uvHigh.y}};
+    quad[1] = {right + bottom + origin, shade, uvHigh};
+    quad[2] = {right + top + origin, shade, {uvHigh.x, uvLow.y}};
+    quad[3] = {left + top + origin, shade, uvLow};
+  }
 
   /// Room for more batches than a frame ever has, as each is a few kilobytes to move.
   static constexpr std::size_t kKeptBatches = 32;

@@ -215,10 +215,4 @@ bool DrawList::FilledParts(const Sprite& sprite, const Rect& rect, const Fill& f
   return true;
 }
 
-void DrawList::AddParts(Handle<Texture> texture, std::span<const Part> parts, Color color) {
-  if (parts.empty()) return;
-  const Pixel shade = Shade(color);
-  for (const Part& part : parts) AddShadedRect(texture, part.rect, part.uv, shade);
-}
-
 }  // namespace orehold

@@ -65,8 +65,19 @@ void Image::Draw(DrawList& list) {
     if (!kept) kept = std::make_unique<Kept>();
     kept->shape = now;
     kept->sweep = !FindParts(rect, kept->parts);
+    kept->quads.Forget();
   }
-  if (!kept->sweep) return list.AddParts(sprite->texture, kept->parts, color);
+  if (!kept->sweep) {
+    const Handle<Texture> texture = sprite->texture;
+    if (!kept->quads.MadeUnder(list) || texture != kept->texture || !DrawList::SameBits(color, kept->color)) {
+      kept->quads.Begin(list, kept->parts.size());
+      kept->texture = texture;
+      kept->color = color;
+      const Pixel shade = list.Shade(color);
+      for (const DrawList::Part& part : kept->parts) kept->quads.Add(list, texture, part.rect, part.uv, shade);
+    }
+    return list.AddQuads(kept->quads);
+  }
   list.AddFilled(*sprite, preserveAspect ? FitAspect(rect, sprite->Size()) : rect, color, FillOf(*this));
 }
 

@@ -57,6 +57,10 @@ class Image : public Graphic {
     Shape shape;
     bool sweep = false;
     std::vector<DrawList::Part> parts;
+    /// The parts as the list last placed and shaded them, from this texture in this colour.
+    DrawList::Quads quads;
+    Handle<Texture> texture;
+    Color color;
   };
 
   Shape ShapeOf(const Rect& rect) const;

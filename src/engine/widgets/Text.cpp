@@ -139,21 +139,28 @@ void Text::DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& styl
   if (key != placed.key) {
     Place(drawn, style, placed);
     placed.key = key;
+    placed.quads.Forget();
   }
-  // Each run of letters in one colour is shaded once.
-  Color shaded = ink ? *ink : color;
-  Pixel shade = list.Shade(shaded);
-  for (const Placed::Letter& letter : placed.letters) {
-    if (!ink) {
-      const std::optional<Color>& own = layout.letters[letter.index].color;
-      const Color wanted = own ? own->WithAlpha(own->a * color.a) : color;
-      if (wanted != shaded) {
-        shaded = wanted;
-        shade = list.Shade(wanted);
+  const Color base = ink ? *ink : color;
+  if (!placed.quads.MadeUnder(list) || !DrawList::SameBits(base, placed.color)) {
+    placed.quads.Begin(list, placed.letters.size());
+    placed.color = base;
+    // Each run of letters in one colour is shaded once.
+    Color shaded = base;
+    Pixel shade = list.Shade(shaded);
+    for (const Placed::Letter& letter : placed.letters) {
+      if (!ink) {
+        const std::optional<Color>& own = layout.letters[letter.index].color;
+        const Color wanted = own ? own->WithAlpha(own->a * color.a) : color;
+        if (wanted != shaded) {
+          shaded = wanted;
+          shade = list.Shade(wanted);
+        }
       }
+      placed.quads.Add(list, letter.glyph->texture, letter.box, letter.glyph->uv, shade);
     }
-    list.AddShadedRect(letter.glyph->texture, letter.box, letter.glyph->uv, shade);
   }
+  list.AddQuads(placed.quads);
 }
 
 void Text::Place(const Rect& drawn, const GlyphStyle& style, Placed& placed) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/drawing/DrawList.h"
 #include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/TextLayout.h"
@@ -95,6 +96,9 @@ class Text : public Graphic {
 
     Key key;
     std::vector<Letter> letters;
+    /// The letters as the list last placed and shaded them, in `color`, which is the ink when there is one.
+    DrawList::Quads quads;
+    Color color;
   };
 
   void LayOut();

@@ -1,7 +1,8 @@
 #include "WidgetTest.h"
-#include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetState.h"
+#include "support/DrawnPoints.h"
 
 namespace orehold {
 namespace {
@@ -19,19 +20,6 @@ Handle<Sprite> Framed() {
   sprite->uvBottomLeft = {0, 10 / 32.0f};
   sprite->uvTopRight = {18 / 32.0f, 0};
   return sprite;
-}
-
-/// Every point of the frame, with its shade and texture coordinates.
-std::vector<std::array<float, 8>> Drawn() {
-  std::vector<std::array<float, 8>> points;
-  for (const DrawList::Batch& batch : Screenshot::BuildDrawList().Batches()) {
-    for (const DrawList::Point& point : batch.points) {
-      const Pixel shade = point.color;
-      points.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, float(shade.r), float(shade.g),
-                        float(shade.b), float(shade.a)});
-    }
-  }
-  return points;
 }
 
 TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
@@ -68,32 +56,60 @@ TEST_F(ImageTest, AKeptImageDrawnAgainAfterAChangeLooksAsIfItWereNew) {
        [](Image& image) {
          image.color = {0, 1, 0, 0.5f};
        }},
+      {"position", Sliced, Horizontal,
+       [](Image& image) {
+         image.GetNode().SetLocalPosition({30, -20, 0});
+       }},
+      {"additive", Tiled, Horizontal, [](Image& image) { image.additive = true; }},
+      {"alpha", Sliced, Horizontal,
+       [](Image& image) { image.GetNode().GetComponentInParent<CanvasGroup>()->alpha = 0.5f; }},
+      {"grey", Sliced, Horizontal,
+       [](Image& image) { image.GetNode().GetComponentInParent<CanvasGroup>()->grey = true; }},
+      {"clip", Sliced, Horizontal,
+       [](Image& image) {
+         image.GetNode().Parent()->GetRect()->SetSize({200, 100});
+       }},
   };
   for (const Case& test : cases) {
     const Handle<Sprite> sprite = Framed();
     const auto show = [&] {
-      Show(" {Bar: {size: [300, 60], Image: {}}}");
-      Image& image = Get<Image>("Bar");
+      Show(
+          " {Box: {size: [1000, 1000], RectMask: {}, CanvasGroup: {}, children: {Bar: {size: [300, 60], Image: {}}}}}");
+      Image& image = Get<Image>("Box/Bar");
       image.sprite = sprite;
+      // Not grey, so that greying shows.
+      image.color = {1, 0.5f, 0.25f, 1};
       image.type = test.type;
       image.fillAmount = 0.6f;
       image.fillMethod = test.method;
       return &image;
     };
     Image& kept = *show();
-    const auto before = Drawn();
+    const auto before = DrawnPoints();
     test.change(kept);
-    const auto after = Drawn();
+    const auto after = DrawnPoints();
     EXPECT_NE(after, before) << test.what;
 
     Destroy(shown);
     Step();
     Image& fresh = *show();
     test.change(fresh);
-    EXPECT_EQ(Drawn(), after) << test.what;
+    EXPECT_EQ(DrawnPoints(), after) << test.what;
     Destroy(shown);
     Step();
   }
+}
+
+TEST_F(ImageTest, AKeptImageTakesTheNewTextureOfItsSprite) {
+  Show(" {Bar: {size: [300, 60], Image: {}}}");
+  Image& image = Get<Image>("Bar");
+  image.sprite = Framed();
+  Screenshot::BuildDrawList();
+  const Handle<Texture> other = Texture::Create({32, 32});
+  image.sprite->texture = other;
+  const DrawList& list = Screenshot::BuildDrawList();
+  ASSERT_FALSE(list.Batches().empty());
+  EXPECT_EQ(list.Batches().back().texture, other);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/drawing/Screenshot.h"
 #include "engine/host/SdlGraphics.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetState.h"
+#include "support/DrawnPoints.h"
 
 namespace orehold {
 namespace {
@@ -83,19 +85,11 @@ TEST_F(TextTest, ManyLabelledButtonsShareTheirDrawCalls) {
 }
 
 TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
-  Show(" {Label: {size: [400, 200], Text: {text: '<color=red>金</color>币', fontSize: 60, outline: 4}}}");
-  Text& label = Get<Text>("Label");
-  const auto drawn = [] {
-    std::vector<std::array<float, 8>> points;
-    for (const DrawList::Batch& batch : Screenshot::BuildDrawList().Batches()) {
-      for (const DrawList::Point& point : batch.points) {
-        const Pixel shade = point.color;
-        points.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, float(shade.r), float(shade.g),
-                          float(shade.b), float(shade.a)});
-      }
-    }
-    return points;
-  };
+  Show(
+      " {Box: {size: [1000, 1000], RectMask: {}, CanvasGroup: {}, children: {Label: {size: [400, 200], Text: "
+      "{text: '<color=red>金</color>币', fontSize: 60, outline: 4}}}}}");
+  Text& label = Get<Text>("Box/Label");
+  CanvasGroup& group = Get<CanvasGroup>("Box");
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"alignment", [&] { label.align = Align::Left; }},
       {"vertical alignment", [&] { label.verticalAlign = VerticalAlign::Top; }},
@@ -117,14 +111,24 @@ TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
       {"shadow", [&] { label.shadow = 6; }},
       {"outline", [&] { label.outline = 0; }},
       {"text", [&] { label.SetText("金币一二三"); }},
+      {"position",
+       [&] {
+         label.GetNode().SetLocalPosition({30, -20, 0});
+       }},
+      {"alpha", [&] { group.alpha = 0.5f; }},
+      {"grey", [&] { group.grey = true; }},
+      {"clip",
+       [&] {
+         shown->Find("Box")->GetRect()->SetSize({200, 100});
+       }},
   };
   for (const auto& [what, change] : changes) {
-    const auto before = drawn();
+    const auto before = DrawnPoints();
     change();
-    const auto kept = drawn();
+    const auto kept = DrawnPoints();
     EXPECT_NE(kept, before) << what;
     label.OnValidate();
-    EXPECT_EQ(kept, drawn()) << what;
+    EXPECT_EQ(kept, DrawnPoints()) << what;
   }
 }
 
