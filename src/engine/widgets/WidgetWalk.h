@@ -11,7 +11,12 @@ template <class T>
 T* WidgetCast(Component& component) {
   const TypeInfo& type = component.Type();
   if (!type.described) return dynamic_cast<T*>(&component);
-  return type.IsA(TypeOf<T>()) ? static_cast<T*>(&component) : nullptr;
+  // The chain of bases walked here, in line, rather than asked of the registry one call at a time.
+  const TypeInfo& wanted = TypeOf<T>();
+  for (const TypeInfo* at = &type; at; at = at->base) {
+    if (at == &wanted) return static_cast<T*>(&component);
+  }
+  return nullptr;
 }
 
 /// Calls `visit` with each enabled T on a node.
