@@ -36,13 +36,23 @@ void WalkGraphics(const Node& node, const WidgetState& state, const Visit& visit
   ForEachEnabled<Graphic>(node, [&](Graphic& graphic) { visit(graphic, state); });
   for (const auto& child : node.Children()) {
     if (!child->IsActive() || child->LocalScale().x == 0 || child->LocalScale().y == 0) continue;
+    const Component* rect = child->GetRect().Get();
     bool leftOut = false;
+    bool modified = false;
     for (const auto& component : child->Components()) {
+      if (component.get() == rect) continue;
       if (const Canvas* canvas = WidgetCast<Canvas>(*component)) {
         leftOut = canvas->overrideSorting || !canvas->IsEnabled();
+      } else if (!modified && component->IsEnabled()) {
+        modified = WidgetCast<WidgetModifier>(*component) != nullptr;
       }
     }
     if (leftOut) continue;
+    // Most nodes change nothing of the state, and share their parent's.
+    if (!modified) {
+      WalkGraphics(*child, state, visit);
+      continue;
+    }
     WidgetState below = state;
     ForEachEnabled<WidgetModifier>(*child, [&below](const WidgetModifier& modifier) { modifier.Modify(below); });
     WalkGraphics(*child, below, visit);
