@@ -356,6 +356,34 @@ TEST_F(Drawing, MaterialsBlocksAndGroupsChangeTheLook) {
   EXPECT_THAT(left(), IsNear(Vec3(128, 0, 32), 2));
 }
 
+TEST_F(Drawing, EachLookGroupAboveARendererTintsItForAsLongAsItIsEnabled) {
+  const Handle<Node> outer = Node::Create(), middle = Node::Create("middle", outer);
+  const auto renderer = AddSquare({}, {}, Node::Create("inner", middle));
+  const auto tintOf = [&] { return renderer->CurrentLook().tint; };
+  const auto tinted = [](const Handle<Node>& node, Color tint) {
+    const Handle<LookGroup> group = node->AddComponent<LookGroup>();
+    group->tint = tint;
+    return group;
+  };
+
+  // A group on a node beside the renderer's ancestors leaves it as it is, and so does one that was taken away.
+  const Handle<LookGroup> beside = tinted(Node::Create(), {0.5f, 0.5f, 0.5f});
+  const Handle<LookGroup> above = tinted(outer, {1, 0.5f, 1});
+  EXPECT_EQ(tintOf(), (Color{1, 0.5f, 1}));
+  const Handle<LookGroup> near = tinted(middle, {0.5f, 1, 1});
+  EXPECT_EQ(tintOf(), (Color{0.5f, 0.5f, 1}));
+  beside->SetEnabled(false);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 0.5f, 1}));
+  near->SetEnabled(false);
+  EXPECT_EQ(tintOf(), (Color{1, 0.5f, 1}));
+  above->SetEnabled(false);
+  EXPECT_EQ(tintOf(), Color());
+  near->SetEnabled(true);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 1, 1}));
+  renderer->GetNode().SetParent(outer);
+  EXPECT_EQ(tintOf(), Color());
+}
+
 TEST_F(Drawing, FillsShowTheirShareFromTheirOrigin) {
   using enum Fill::Method;
   using enum Fill::Origin;

@@ -36,10 +36,10 @@ void Renderer::SetSortingLayerId(int id) {
 Look Renderer::CurrentLook() const {
   Look look = Material::LookOf(material);
   properties.ApplyTo(look);
-  const auto& groups = Service<Stage>().lookGroups;
-  if (groups.empty()) return look;
+  const Stage& stage = Service<Stage>();
+  if (!stage.HasLookGroups()) return look;
   for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
-    if (const auto found = groups.find(node); found != groups.end()) look = look * found->second->LookFor(*this);
+    if (const LookGroup* group = stage.LookGroupOn(*node)) look = look * group->LookFor(*this);
   }
   return look;
 }
