@@ -22,9 +22,10 @@ T* WidgetCast(Component& component) {
 /// Calls `visit` with each enabled T on a node.
 template <class T, class Visit>
 void ForEachEnabled(const Node& node, const Visit& visit) {
-  const Component* rect = node.GetRect().Get();
+  // Compared by handle, which asks nothing of the table of objects.
+  const AnyHandle rect = node.GetRect();
   for (const auto& component : node.Components()) {
-    if (component.get() == rect || !component->IsEnabled()) continue;
+    if (component->Self() == rect || !component->IsEnabled()) continue;
     if (T* found = WidgetCast<T>(*component)) visit(*found);
   }
 }
@@ -36,11 +37,11 @@ void WalkGraphics(const Node& node, const WidgetState& state, const Visit& visit
   ForEachEnabled<Graphic>(node, [&](Graphic& graphic) { visit(graphic, state); });
   for (const auto& child : node.Children()) {
     if (!child->IsActive() || child->LocalScale().x == 0 || child->LocalScale().y == 0) continue;
-    const Component* rect = child->GetRect().Get();
+    const AnyHandle rect = child->GetRect();
     bool leftOut = false;
     bool modified = false;
     for (const auto& component : child->Components()) {
-      if (component.get() == rect) continue;
+      if (component->Self() == rect) continue;
       if (const Canvas* canvas = WidgetCast<Canvas>(*component)) {
         leftOut = canvas->overrideSorting || !canvas->IsEnabled();
       } else if (!modified && component->IsEnabled()) {
