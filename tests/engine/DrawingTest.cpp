@@ -382,6 +382,10 @@ TEST_F(Drawing, EachLookGroupAboveARendererTintsItForAsLongAsItIsEnabled) {
   EXPECT_EQ(tintOf(), (Color{0.5f, 1, 1}));
   renderer->GetNode().SetParent(outer);
   EXPECT_EQ(tintOf(), Color());
+  renderer->GetNode().SetPosition({1, 0, 0});
+  EXPECT_EQ(tintOf(), Color());
+  renderer->GetNode().SetParent(middle);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 1, 1}));
 }
 
 TEST_F(Drawing, FillsShowTheirShareFromTheirOrigin) {

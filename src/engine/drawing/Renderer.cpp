@@ -38,9 +38,20 @@ Look Renderer::CurrentLook() const {
   properties.ApplyTo(look);
   const Stage& stage = Service<Stage>();
   if (!stage.HasLookGroups()) return look;
-  for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
-    if (const LookGroup* group = stage.LookGroupOn(*node)) look = look * group->LookFor(*this);
+  // Where no group was found above, none is while the groups stay and the node keeps its place. Changing parent marks
+  // the node moved, so an unchanged placement means unchanged ancestors.
+  const std::uint32_t placement = GetNode().PlacementVersion();
+  if (lastLooks.groups == stage.LookGroupsVersion() && lastLooks.placement == placement && !lastLooks.found) {
+    return look;
   }
+  bool found = false;
+  for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
+    if (const LookGroup* group = stage.LookGroupOn(*node)) {
+      look = look * group->LookFor(*this);
+      found = true;
+    }
+  }
+  lastLooks = {stage.LookGroupsVersion(), placement, found};
   return look;
 }
 

@@ -45,6 +45,8 @@ class Stage : public Object {
     return found == lookGroups.end() ? nullptr : found->second;
   }
   bool HasLookGroups() const { return !lookGroups.empty(); }
+  /// Changes whenever a look group comes or goes.
+  std::uint64_t LookGroupsVersion() const { return lookGroupsVersion; }
 
   /// In the order that they were enabled.
   std::vector<Camera*> cameras;
@@ -65,6 +67,7 @@ class Stage : public Object {
   /// A bit for each node with a look group, and for others that share its bit: most nodes are passed over without a
   /// look in the map.
   std::array<std::uint64_t, 4> lookGroupNodes{};
+  std::uint64_t lookGroupsVersion = 1;
   std::unordered_map<const Node*, BoundsGroup*> groups;
   /// Changes whenever a group comes or goes.
   std::uint64_t groupsVersion = 1;
