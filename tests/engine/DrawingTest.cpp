@@ -308,6 +308,15 @@ TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenAge) {
   EXPECT_EQ(front(), kGreen);
   red->SetSortingLayerName("Mine");
   EXPECT_EQ(front(), kRed);
+  // Below zero too: the layer behind the default one, a negative order, and a place behind the camera.
+  red->SetSortingLayerName("Background");
+  EXPECT_EQ(front(), kGreen);
+  red->SetSortingLayerName("Default");
+  green->sortingOrder = -1;
+  EXPECT_EQ(front(), kRed);
+  green->sortingOrder = 0;
+  green->GetNode().SetPosition({0, 0, -20});
+  EXPECT_EQ(front(), kGreen);
   Destroy(red);
   Step();
   EXPECT_EQ(front(), kGreen);
