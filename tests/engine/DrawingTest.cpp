@@ -308,6 +308,15 @@ TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenAge) {
   EXPECT_EQ(front(), kGreen);
   red->SetSortingLayerName("Mine");
   EXPECT_EQ(front(), kRed);
+  // Below zero too: the layer behind the default one, a negative order, and a place behind the camera.
+  red->SetSortingLayerName("Background");
+  EXPECT_EQ(front(), kGreen);
+  red->SetSortingLayerName("Default");
+  green->sortingOrder = -1;
+  EXPECT_EQ(front(), kRed);
+  green->sortingOrder = 0;
+  green->GetNode().SetPosition({0, 0, -20});
+  EXPECT_EQ(front(), kGreen);
   Destroy(red);
   Step();
   EXPECT_EQ(front(), kGreen);
@@ -354,6 +363,38 @@ TEST_F(Drawing, MaterialsBlocksAndGroupsChangeTheLook) {
   leader->material = {};
   look->alpha = 0.5f;
   EXPECT_THAT(left(), IsNear(Vec3(128, 0, 32), 2));
+}
+
+TEST_F(Drawing, EachLookGroupAboveARendererTintsItForAsLongAsItIsEnabled) {
+  const Handle<Node> outer = Node::Create(), middle = Node::Create("middle", outer);
+  const auto renderer = AddSquare({}, {}, Node::Create("inner", middle));
+  const auto tintOf = [&] { return renderer->CurrentLook().tint; };
+  const auto tinted = [](const Handle<Node>& node, Color tint) {
+    const Handle<LookGroup> group = node->AddComponent<LookGroup>();
+    group->tint = tint;
+    return group;
+  };
+
+  // A group on a node beside the renderer's ancestors leaves it as it is, and so does one that was taken away.
+  const Handle<LookGroup> beside = tinted(Node::Create(), {0.5f, 0.5f, 0.5f});
+  const Handle<LookGroup> above = tinted(outer, {1, 0.5f, 1});
+  EXPECT_EQ(tintOf(), (Color{1, 0.5f, 1}));
+  const Handle<LookGroup> near = tinted(middle, {0.5f, 1, 1});
+  EXPECT_EQ(tintOf(), (Color{0.5f, 0.5f, 1}));
+  beside->SetEnabled(false);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 0.5f, 1}));
+  near->SetEnabled(false);
+  EXPECT_EQ(tintOf(), (Color{1, 0.5f, 1}));
+  above->SetEnabled(false);
+  EXPECT_EQ(tintOf(), Color());
+  near->SetEnabled(true);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 1, 1}));
+  renderer->GetNode().SetParent(outer);
+  EXPECT_EQ(tintOf(), Color());
+  renderer->GetNode().SetPosition({1, 0, 0});
+  EXPECT_EQ(tintOf(), Color());
+  renderer->GetNode().SetParent(middle);
+  EXPECT_EQ(tintOf(), (Color{0.5f, 1, 1}));
 }
 
 TEST_F(Drawing, FillsShowTheirShareFromTheirOrigin) {

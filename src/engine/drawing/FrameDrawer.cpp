@@ -1,5 +1,7 @@
 #include "engine/drawing/FrameDrawer.h"
 
+#include <bit>
+
 #include "engine/drawing/Screen.h"
 #include "engine/drawing/Stage.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +10,15 @@ namespace orehold {
 namespace {
 
 constexpr float kGuidePixels = 1.5f;
+
+/// Unsigned numbers in the same order as the signed ones.
+std::uint64_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
+
+/// Unsigned numbers in the same order as the floats, which are not NaN, with -0 and 0 the same.
+std::uint64_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+  return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
+}
 
 }  // namespace
 
@@ -104,7 +115,9 @@ void FrameDrawer::QueueSeenBy(std::size_t index) {
 void FrameDrawer::Queue(Renderer& renderer, float nearness) {
   // Rounded, so that the crumbs that a half turn leaves in z do not decide between the parts of one flat figure.
   const float rounded = std::isfinite(nearness) ? std::round(nearness * 1024) : 0;
-  queue.push_back({{renderer.SortingLayerId(), renderer.sortingOrder, rounded, renderer.Self().Id()}, &renderer});
+  queue.push_back({{Ordered(renderer.SortingLayerId()) << 32 | Ordered(renderer.sortingOrder),
+                    Ordered(rounded) << 32 | renderer.Self().Id()},
+                   &renderer});
 }
 
 void FrameDrawer::DrawQueue() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/drawing/Camera.h"
@@ -21,8 +21,9 @@ class FrameDrawer {
 
  private:
   struct Queued {
-    /// Sorting layer, sorting order, nearness and age.
-    std::tuple<int, int, float, std::uint32_t> order;
+    /// Sorting layer and sorting order, then nearness and age, each pair packed into one number that compares as the
+    /// pair does.
+    std::pair<std::uint64_t, std::uint64_t> order;
     Renderer* renderer;
   };
 

@@ -14,9 +14,9 @@ void LookGroup::Describe(TypeBuilder<LookGroup>& type) {
       .Field("alpha", &LookGroup::alpha);
 }
 
-void LookGroup::OnEnable() { Service<Stage>().lookGroups[&GetNode()] = this; }
+void LookGroup::OnEnable() { Service<Stage>().AddLookGroup(*this); }
 
-void LookGroup::OnDisable() { Service<Stage>().lookGroups.erase(&GetNode()); }
+void LookGroup::OnDisable() { Service<Stage>().RemoveLookGroup(*this); }
 
 Look LookGroup::LookFor(const Renderer& renderer) const {
   Look look = Material::LookOf(material);

@@ -36,11 +36,22 @@ void Renderer::SetSortingLayerId(int id) {
 Look Renderer::CurrentLook() const {
   Look look = Material::LookOf(material);
   properties.ApplyTo(look);
-  const auto& groups = Service<Stage>().lookGroups;
-  if (groups.empty()) return look;
-  for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
-    if (const auto found = groups.find(node); found != groups.end()) look = look * found->second->LookFor(*this);
+  const Stage& stage = Service<Stage>();
+  if (!stage.HasLookGroups()) return look;
+  // Where no group was found above, none is while the groups stay and the node keeps its place. Changing parent marks
+  // the node moved, so an unchanged placement means unchanged ancestors.
+  const std::uint32_t placement = GetNode().PlacementVersion();
+  if (lastLooks.groups == stage.LookGroupsVersion() && lastLooks.placement == placement && !lastLooks.found) {
+    return look;
   }
+  bool found = false;
+  for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
+    if (const LookGroup* group = stage.LookGroupOn(*node)) {
+      look = look * group->LookFor(*this);
+      found = true;
+    }
+  }
+  lastLooks = {stage.LookGroupsVersion(), placement, found};
   return look;
 }
 

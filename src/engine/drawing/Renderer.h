@@ -63,6 +63,12 @@ class Renderer : public Component {
     Bounds local, world;
     std::uint32_t placement = 0;
   } lastBounds;
+  /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
+  mutable struct {
+    std::uint64_t groups = 0;
+    std::uint32_t placement = 0;
+    bool found = true;
+  } lastLooks;
   /// The bounds group that it was last found in, with what that finding depends on.
   mutable struct {
     Handle<BoundsGroup> group;

@@ -31,6 +31,24 @@ void Stage::RemoveGroup(BoundsGroup& group) {
   ++groupsVersion;
 }
 
+void Stage::AddLookGroup(const LookGroup& group) {
+  lookGroups[&group.GetNode()] = &group;
+  const std::size_t bit = NodeBit(group.GetNode());
+  lookGroupNodes[bit / 64] |= std::uint64_t{1} << bit % 64;
+  ++lookGroupsVersion;
+}
+
+void Stage::RemoveLookGroup(const LookGroup& group) {
+  lookGroups.erase(&group.GetNode());
+  ++lookGroupsVersion;
+  // Other nodes may share the bit of the one that lost its group.
+  lookGroupNodes = {};
+  for (const auto& [node, kept] : lookGroups) {
+    const std::size_t bit = NodeBit(*node);
+    lookGroupNodes[bit / 64] |= std::uint64_t{1} << bit % 64;
+  }
+}
+
 BoundsGroup* Stage::GroupOf(const Renderer& renderer) const {
   auto& last = renderer.lastGroup;
   const Node& node = renderer.GetNode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -33,9 +34,22 @@ class Stage : public Object {
   /// node or an ancestor has moved, as it does on changing parent.
   BoundsGroup* GroupOf(const Renderer& renderer) const;
 
+  /// One for each node at most: the last enabled there.
+  void AddLookGroup(const LookGroup& group);
+  void RemoveLookGroup(const LookGroup& group);
+  /// The one on a node, or null.
+  const LookGroup* LookGroupOn(const Node& node) const {
+    const std::size_t bit = NodeBit(node);
+    if ((lookGroupNodes[bit / 64] >> bit % 64 & 1) == 0) return nullptr;
+    const auto found = lookGroups.find(&node);
+    return found == lookGroups.end() ? nullptr : found->second;
+  }
+  bool HasLookGroups() const { return !lookGroups.empty(); }
+  /// Changes whenever a look group comes or goes.
+  std::uint64_t LookGroupsVersion() const { return lookGroupsVersion; }
+
   /// In the order that they were enabled.
   std::vector<Camera*> cameras;
-  std::unordered_map<const Node*, const LookGroup*> lookGroups;
   Signal<Handle<Camera>> beforeCull;
   /// Draws over all that lies on the screen, in pixels from the bottom left.
   Signal<DrawList&> overlay;
@@ -43,7 +57,17 @@ class Stage : public Object {
  private:
   void AnnounceCull();
 
+  /// One of 256, from the node's address.
+  static std::size_t NodeBit(const Node& node) {
+    return std::hash<const Node*>()(&node) * 0x9E37'79B9'7F4A'7C15u >> 56;
+  }
+
   std::vector<Renderer*> renderers;
+  std::unordered_map<const Node*, const LookGroup*> lookGroups;
+  /// A bit for each node with a look group, and for others that share its bit: most nodes are passed over without a
+  /// look in the map.
+  std::array<std::uint64_t, 4> lookGroupNodes{};
+  std::uint64_t lookGroupsVersion = 1;
   std::unordered_map<const Node*, BoundsGroup*> groups;
   /// Changes whenever a group comes or goes.
   std::uint64_t groupsVersion = 1;

@@ -81,12 +81,12 @@ Bounds Canvas::LocalBounds() const {
 
 bool Canvas::IsOnScreen() const {
   const Canvas& top = *Root();
-  return top.renderMode == RenderMode::Screen && !top.camera && SortsItself();
+  return top.renderMode == RenderMode::Screen && (overrideSorting || &top == this) && !top.camera;
 }
 
 bool Canvas::IsDrawnBy(const Camera& viewer) const {
   const Canvas& top = *Root();
-  if (!SortsItself() || !top.IsEnabled()) return false;
+  if (!(overrideSorting || &top == this) || !top.IsEnabled()) return false;
   return top.renderMode == RenderMode::Screen ? top.camera == &viewer : viewer.SeesLayer(top.GetNode().Layer());
 }
 
