@@ -133,13 +133,15 @@ void Node::SetLocalScale(Vec3 value) {
   if (std::exchange(localScale, value) != value) MarkMoved();
 }
 
-void Node::SetPosition(Vec3 value) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(value) : value); }
+void Node::SetPosition(Vec3 value) {
+  SetLocalPosition(parent && parent->parent ? parent->InverseTransformPoint(value) : value);
+}
 
 void Node::SetRotation(Quat value) { SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * value : value); }
 
 Vec3 Node::WorldScale() const { return Parent() ? parent->WorldScale() * localScale : localScale; }
 
-Mat4 Node::WorldToLocal() const {
+const Mat4& Node::WorldToLocal() const {
   // Brings the placement up to date first, which is what marks the inverse stale.
   const Mat4& world = LocalToWorld();
   if (!std::exchange(inverseStale, false)) return worldToLocal;

@@ -94,7 +94,7 @@ class Node final : public Object {
     return localToWorld;
   }
   /// The identity for a node that is scaled to nothing.
-  Mat4 WorldToLocal() const;
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const { return orehold::TransformPoint(LocalToWorld(), local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return orehold::TransformPoint(WorldToLocal(), world); }
   /// Differs from its last reading whenever the node or an ancestor has moved, turned or scaled since.
