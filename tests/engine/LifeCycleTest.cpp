@@ -125,8 +125,8 @@ TEST_F(LifeCycle, AComponentDisabledAfterItsTurnLeavesTheQueueAndRejoinsItAtTheE
   Step();
   early->SetEnabled(true);
   Step();
-  EXPECT_THAT(TakeDiary(), ElementsAre("a:update", "b:update", "a:disable", "b:late", "a:enable", "b:update", "a:update",
-                                       "b:late", "a:late"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("a:update", "b:update", "a:disable", "b:late", "a:enable", "b:update",
+                                       "a:update", "b:late", "a:late"));
 }
 
 TEST_F(LifeCycle, DeactivatingStopsSequencesButNotInvocations) {

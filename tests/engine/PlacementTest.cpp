@@ -79,15 +79,30 @@ TEST_F(Placement, TheWorldMatrixIsTheWholeProductAfterEachKindOfChange) {
     void (*change)(Node& top, Node& twin, Node& leaf);
   } changes[] = {
       {"it moves to a parent as often moved", [](Node&, Node& w, Node& l) { l.SetParent(w); }},
-      {"it moves", [](Node&, Node&, Node& l) { l.SetLocalPosition({2.5f, 0.1f, 0.7f}); }},
+      {"it moves",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalPosition({2.5f, 0.1f, 0.7f});
+       }},
       {"it turns", [](Node&, Node&, Node& l) { l.SetLocalRotation(AngleAxis(33, kForward)); }},
-      {"it moves once turned", [](Node&, Node&, Node& l) { l.SetPosition({-4, 7.25f, 0}); }},
-      {"it grows", [](Node&, Node&, Node& l) { l.SetLocalScale({1.5f, 0.5f, 1}); }},
-      {"its parent moves", [](Node&, Node& w, Node&) { w.SetLocalPosition({-0.7f, 3, 0}); }},
+      {"it moves once turned",
+       [](Node&, Node&, Node& l) {
+         l.SetPosition({-4, 7.25f, 0});
+       }},
+      {"it grows",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalScale({1.5f, 0.5f, 1});
+       }},
+      {"its parent moves",
+       [](Node&, Node& w, Node&) {
+         w.SetLocalPosition({-0.7f, 3, 0});
+       }},
       {"its parent turns", [](Node&, Node& w, Node&) { w.SetLocalRotation(AngleAxis(-71, kForward)); }},
       {"it goes back", [](Node& t, Node&, Node& l) { l.SetParent(t, Keep::World); }},
       {"it moves to the top", [](Node&, Node&, Node& l) { l.SetParent({}); }},
-      {"it moves at the top", [](Node&, Node&, Node& l) { l.SetLocalPosition({9, -9, 0}); }},
+      {"it moves at the top",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalPosition({9, -9, 0});
+       }},
   };
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);

@@ -167,8 +167,9 @@ void Node::RefreshWorld() const {
   const Vec4 place(LocalPosition(), 1);
   if (axesFrom && std::memcmp(&*axesFrom, &axes, sizeof axes) == 0) {
     // The sums are those of the whole product, term by term, so the column comes out the same to the bit.
-    localToWorld[3] = outer ? (*outer)[0] * place[0] + (*outer)[1] * place[1] + (*outer)[2] * place[2] + (*outer)[3] * place[3]
-                            : place;
+    localToWorld[3] =
+        outer ? (*outer)[0] * place[0] + (*outer)[1] * place[1] + (*outer)[2] * place[2] + (*outer)[3] * place[3]
+              : place;
   } else {
     localToWorld = Compose(Vec3(place), localRotation, localScale);
     worldRotation = localRotation;
