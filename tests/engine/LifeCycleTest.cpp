@@ -110,6 +110,25 @@ TEST_F(LifeCycle, AHookMayDisableALaterComponentAndMakeNewOnes) {
   EXPECT_THAT(TakeDiary(), ElementsAre("disable", "new:awake", "new:enable", "new:start", "new:late"));
 }
 
+TEST_F(LifeCycle, AComponentDisabledAfterItsTurnLeavesTheQueueAndRejoinsItAtTheEnd) {
+  const Handle<Diarist> early = QuietDiarist(), late = QuietDiarist();
+  for (const auto& [diarist, tag] : {std::pair{early, "a:"}, std::pair{late, "b:"}}) {
+    diarist->tag = tag;
+    diarist->notesFrames = true;
+  }
+  Step();
+  TakeDiary();
+  late->onUpdate = [=] {
+    late->onUpdate = nullptr;
+    early->SetEnabled(false);
+  };
+  Step();
+  early->SetEnabled(true);
+  Step();
+  EXPECT_THAT(TakeDiary(), ElementsAre("a:update", "b:update", "a:disable", "b:late", "a:enable", "b:update",
+                                       "a:update", "b:late", "a:late"));
+}
+
 TEST_F(LifeCycle, DeactivatingStopsSequencesButNotInvocations) {
   const Handle<Diarist> diarist = QuietDiarist();
   diarist->StartSequence(diarist->Count());

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/core/Math.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +58,59 @@ TEST_F(Placement, TheTurnAndTheInverseOfANodeFollowEachMoveOfItsAncestors) {
 
     const Vec3 point{0.5f, -2, 0};
     ExpectNear(leaf->InverseTransformPoint(leaf->TransformPoint(point)), point);
+  }
+}
+
+// A move alone redoes only the last column, so every other change must still give the whole product, to the bit.
+TEST_F(Placement, TheWorldMatrixIsTheWholeProductAfterEachKindOfChange) {
+  const Handle<Node> top = Node::Create("top");
+  const Handle<Node> twin = Node::Create("twin");
+  const Handle<Node> leaf = Node::Create("leaf", top);
+  top->SetLocalPosition({1, 2, 0});
+  twin->SetLocalPosition({1, 2, 0});
+  twin->SetLocalRotation(AngleAxis(40, glm::normalize(Vec3(1, 2, 3))));
+  leaf->SetLocalPosition({0.3f, -1.7f, 0});
+  (void)leaf->LocalToWorld();
+  (void)twin->LocalToWorld();
+  ASSERT_EQ(top->PlacementVersion(), twin->PlacementVersion());
+
+  const struct {
+    const char* what;
+    void (*change)(Node& top, Node& twin, Node& leaf);
+  } changes[] = {
+      {"it moves to a parent as often moved", [](Node&, Node& w, Node& l) { l.SetParent(w); }},
+      {"it moves",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalPosition({2.5f, 0.1f, 0.7f});
+       }},
+      {"it turns", [](Node&, Node&, Node& l) { l.SetLocalRotation(AngleAxis(33, kForward)); }},
+      {"it moves once turned",
+       [](Node&, Node&, Node& l) {
+         l.SetPosition({-4, 7.25f, 0});
+       }},
+      {"it grows",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalScale({1.5f, 0.5f, 1});
+       }},
+      {"its parent moves",
+       [](Node&, Node& w, Node&) {
+         w.SetLocalPosition({-0.7f, 3, 0});
+       }},
+      {"its parent turns", [](Node&, Node& w, Node&) { w.SetLocalRotation(AngleAxis(-71, kForward)); }},
+      {"it goes back", [](Node& t, Node&, Node& l) { l.SetParent(t, Keep::World); }},
+      {"it moves to the top", [](Node&, Node&, Node& l) { l.SetParent({}); }},
+      {"it moves at the top",
+       [](Node&, Node&, Node& l) {
+         l.SetLocalPosition({9, -9, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change(*top, *twin, *leaf);
+    Mat4 whole = Compose(leaf->LocalPosition(), leaf->LocalRotation(), leaf->LocalScale());
+    if (leaf->Parent()) whole = leaf->Parent()->LocalToWorld() * whole;
+    EXPECT_EQ(std::memcmp(&whole, &leaf->LocalToWorld(), sizeof whole), 0);
+    (void)leaf->LocalToWorld();
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "engine/drawing/LookGroup.h"
 #include "engine/motion/Placement.h"
 #include "engine/scene/RectTransform.h"
@@ -47,6 +51,20 @@ Vec3 With(Vec3 vector, int axis, float value) {
   return vector;
 }
 
+/// The time of the track's latest key, from which on each of its curves gives its last key.
+float SettledAt(const AnimationClip::Track& track) {
+  float latest = 0;
+  for (const Curve& curve : track.curves) {
+    for (const Curve::Key& key : curve.Keys()) {
+      if (std::isnan(key.time)) return std::numeric_limits<float>::infinity();
+      latest = std::max(latest, key.time);
+    }
+  }
+  return latest;
+}
+
+bool SameBits(Vec4 a, Vec4 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
 std::optional<Vec4> ClipBinding::ReadNumbers(const std::type_info& type, const Data& value) {
@@ -59,6 +77,7 @@ ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
     : track(&track), node(track.path == "." ? &root : root.Find(track.path)), isRoot(node == &root) {
   if (!node) track.source.Fail(fmt::format("there is no node '{}' below {}", track.path, root.Path()));
   pixel = PixelLengthIn(node->Parent().Get());
+  settledAt = SettledAt(track);
 
   if (track.property == Property::Field) {
     if (const Handle<Component> found = node->GetComponent(*track.type)) BindField(*found, track.field);
@@ -67,8 +86,10 @@ ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
   } else if (track.property == Property::Color) {
     BindFirst("color");
   } else {
+    switches = track.property == Property::Active;
     return;
   }
+  switches = field && ops->type == typeid(bool);
   if (!field) track.source.Fail(fmt::format("nothing on {} has '{}'", node->Path(), track.source.key));
 }
 
@@ -174,6 +195,12 @@ Vec4 ClipBinding::ValueAt(float time) const {
   }
 }
 
+Vec4 ClipBinding::HeldValueAt(float time) {
+  if (!(time >= settledAt)) return ValueAt(time);
+  if (!held || !SameBits(held->rest, rest)) held = Held{rest, ValueAt(time)};
+  return held->value;
+}
+
 void ClipBinding::Apply(float time) {
   if (IsBroken()) return;
   if (!track->steps.empty()) return ApplyStep(static_cast<std::size_t>(track->curves[0].Evaluate(time)));
@@ -181,11 +208,10 @@ void ClipBinding::Apply(float time) {
   // Whatever else has set the value since, a layout for one, has given it a new rest.
   const Vec4 found = Read();
   if (found != written) rest = found;
-  const Vec4 value = ValueAt(time);
+  const Vec4 value = HeldValueAt(time);
   written = value;
   if (value == found) return;
   // Switching a node or a component runs hooks that may play another clip, which is the end of this binding.
-  const bool switches = track->property == Property::Active || (field && ops->type == typeid(bool));
   Write(value);
   if (!switches) written = Read();
 }

@@ -29,6 +29,8 @@ class ClipBinding {
   bool IsBroken() const { return !node || (field && !component); }
   int Axis() const { return track->property == Property::Y || track->property == Property::ScaleY ? 1 : 0; }
   Vec4 ValueAt(float time) const;
+  /// The same as ValueAt, without working it out again while the track holds its last keys from the same rest.
+  Vec4 HeldValueAt(float time);
   Vec4 Read() const;
   void Write(Vec4 numbers) const;
   void ApplyStep(std::size_t index);
@@ -44,6 +46,15 @@ class ClipBinding {
   Vec4 rest;
   std::optional<Vec4> written;
   std::optional<std::size_t> step;
+  /// Whether writing the value runs hooks, which may stop the clip.
+  bool switches = false;
+  /// From this time on, every curve that the value is made of gives its last key.
+  float settledAt = 0;
+  /// The value while settled, for the rest it was worked out from.
+  struct Held {
+    Vec4 rest, value;
+  };
+  std::optional<Held> held;
   /// The last turn worked out for an angle, and the key it was worked out for: a held pose asks the same again.
   mutable float turnKey = 0;
   mutable std::optional<Quat> turn;

@@ -31,6 +31,11 @@ void Component::SetEnabled(bool enabled) {
   SyncLifeStage();
 }
 
+void Component::MarkUnused(FrameHook hook) {
+  unusedHooks |= static_cast<std::uint8_t>(1 << hook);
+  Service<Scene>().MarkUnswept();
+}
+
 void Component::SyncLifeStage() {
   const auto isLive = [this] { return ownNode->IsActiveInHierarchy() && !lifeStage.doomed; };
   if (isLive() && !std::exchange(lifeStage.created, true)) {
@@ -46,6 +51,7 @@ void Component::SyncLifeStage() {
     scene.Enlist(*this);
     Guarded(Self(), [this] { OnEnable(); });
   } else {
+    scene.MarkUnswept();
     Guarded(Self(), [this] { OnDisable(); });
   }
 }

@@ -62,10 +62,11 @@ class Component : public Object {
   enum FrameHook : std::uint8_t { kUpdateHook, kAnimateHook, kLateUpdateHook, kFrameHookCount };
 
   // A component that does not override one of these is taken off that list by its first call.
-  virtual void Update() { unusedHooks |= 1 << kUpdateHook; }
+  virtual void Update() { MarkUnused(kUpdateHook); }
   /// Between the updates and the late updates: for animations, timelines and trees.
-  virtual void Animate() { unusedHooks |= 1 << kAnimateHook; }
-  virtual void LateUpdate() { unusedHooks |= 1 << kLateUpdateHook; }
+  virtual void Animate() { MarkUnused(kAnimateHook); }
+  virtual void LateUpdate() { MarkUnused(kLateUpdateHook); }
+  void MarkUnused(FrameHook hook);
 
   /// Runs whichever hooks bring it in line with its node and its switch. Safe to re-enter.
   void SyncLifeStage();

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Churn.h"
@@ -132,13 +133,15 @@ void Node::SetLocalScale(Vec3 value) {
   if (std::exchange(localScale, value) != value) MarkMoved();
 }
 
-void Node::SetPosition(Vec3 value) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(value) : value); }
+void Node::SetPosition(Vec3 value) {
+  SetLocalPosition(parent && parent->parent ? parent->InverseTransformPoint(value) : value);
+}
 
 void Node::SetRotation(Quat value) { SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * value : value); }
 
 Vec3 Node::WorldScale() const { return Parent() ? parent->WorldScale() * localScale : localScale; }
 
-Mat4 Node::WorldToLocal() const {
+const Mat4& Node::WorldToLocal() const {
   // Brings the placement up to date first, which is what marks the inverse stale.
   const Mat4& world = LocalToWorld();
   if (!std::exchange(inverseStale, false)) return worldToLocal;
@@ -157,11 +160,24 @@ void Node::MarkMoved() {
 }
 
 void Node::RefreshWorld() const {
-  localToWorld = Compose(LocalPosition(), localRotation, localScale);
-  worldRotation = localRotation;
-  if (Parent()) {
-    localToWorld = parent->LocalToWorld() * localToWorld;
-    worldRotation = parent->worldRotation * localRotation;
+  static_assert(sizeof(Axes) == sizeof(Quat) + sizeof(Vec3) + 2 * sizeof(std::uint32_t), "compared as bytes");
+  const Node* above = parent && parent->parent ? parent : nullptr;
+  const Mat4* outer = above ? &above->LocalToWorld() : nullptr;
+  const Axes axes{localRotation, localScale, above ? above->Self().Id() : 0, above ? above->placementVersion : 0};
+  const Vec4 place(LocalPosition(), 1);
+  if (axesFrom && std::memcmp(&*axesFrom, &axes, sizeof axes) == 0) {
+    // The sums are those of the whole product, term by term, so the column comes out the same to the bit.
+    localToWorld[3] =
+        outer ? (*outer)[0] * place[0] + (*outer)[1] * place[1] + (*outer)[2] * place[2] + (*outer)[3] * place[3]
+              : place;
+  } else {
+    localToWorld = Compose(Vec3(place), localRotation, localScale);
+    worldRotation = localRotation;
+    if (outer) {
+      localToWorld = *outer * localToWorld;
+      worldRotation = above->worldRotation * localRotation;
+    }
+    axesFrom = axes;
   }
   worldStale = false;
   inverseStale = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,7 +94,7 @@ class Node final : public Object {
     return localToWorld;
   }
   /// The identity for a node that is scaled to nothing.
-  Mat4 WorldToLocal() const;
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const { return orehold::TransformPoint(LocalToWorld(), local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return orehold::TransformPoint(WorldToLocal(), world); }
   /// Differs from its last reading whenever the node or an ancestor has moved, turned or scaled since.
@@ -195,6 +196,15 @@ class Node final : public Object {
   mutable std::uint32_t placementVersion = 0;
   mutable bool worldStale = true;
   mutable bool inverseStale = true;
+  /// What the turned and scaled axes of localToWorld were last worked out from. While these stay the same, a move
+  /// changes only its last column.
+  struct Axes {
+    Quat rotation;
+    Vec3 scale;
+    /// The parent's identity and placement version; 0 for a top node.
+    std::uint32_t parentId = 0, parentVersion = 0;
+  };
+  mutable std::optional<Axes> axesFrom;
 
   int layer = 0;
   bool active = true;

@@ -24,15 +24,15 @@ Scene::Scene() : live(new Node), dormant(new Node) {
 
   Runtime& runtime = Runtime::Current();
   runtime.On(Phase::Start).Add(Bind(this, &Scene::RunStarts));
-  runtime.On(Phase::Update).Add(Bind(this, [this] { RunHook(Component::kUpdateHook); }));
+  runtime.On(Phase::Update).Add(Bind(this, [this] { RunHook<Component::kUpdateHook>(); }));
   // What the updates made starts in the same frame, so that it is never drawn unstarted.
   runtime.On(Phase::Animate).Add(Bind(this, [this] {
     RunStarts();
-    RunHook(Component::kAnimateHook);
+    RunHook<Component::kAnimateHook>();
   }));
   runtime.On(Phase::LateUpdate).Add(Bind(this, [this] {
     RunStarts();
-    RunHook(Component::kLateUpdateHook);
+    RunHook<Component::kLateUpdateHook>();
   }));
   runtime.On(Phase::Destruction).Add(Bind(this, &Scene::RunDestruction));
 }
@@ -127,16 +127,32 @@ void Scene::RunStarts() {
   unstarted.clear();
 }
 
-void Scene::RunHook(Component::FrameHook hook) {
-  static constexpr std::array kHooks{&Component::Update, &Component::Animate, &Component::LateUpdate};
-  const auto bit = static_cast<std::uint8_t>(1 << hook);
+template <Component::FrameHook hook>
+void Scene::RunHook() {
+  constexpr auto bit = static_cast<std::uint8_t>(1 << hook);
   std::vector<Handle<Component>>& list = hooked[hook];
 
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i].Get();
-    if (component && component->lifeStage.running) Guarded(list[i], [&] { (component->*kHooks[hook])(); });
+    if (!component || !component->lifeStage.running) {
+      unswept |= bit;
+      continue;
+    }
+    Guarded(list[i], [component] {
+      if constexpr (hook == Component::kUpdateHook) {
+        component->Update();
+      } else if constexpr (hook == Component::kAnimateHook) {
+        component->Animate();
+      } else {
+        component->LateUpdate();
+      }
+    });
   }
-  std::erase_if(list, [bit](Handle<Component> handle) {
+  // Whatever was disabled, destroyed or found to lack the hook has marked the lists, so a frame in which nothing
+  // changed keeps them as they are without looking.
+  if (!(unswept & bit)) return;
+  unswept &= static_cast<std::uint8_t>(~bit);
+  std::erase_if(list, [](Handle<Component> handle) {
     Component* component = handle.Get();
     if (!component) return true;
     if (component->lifeStage.running && !(component->unusedHooks & bit)) return false;

@@ -59,7 +59,10 @@ class Scene : public Object {
 
   void Enlist(Component& component);
   void RunStarts();
-  void RunHook(Component::FrameHook hook);
+  template <Component::FrameHook hook>
+  void RunHook();
+  /// Something on the lists may have to come off them: it was disabled or destroyed, or lacks the hook.
+  void MarkUnswept() { unswept = kAllHooks; }
   void RunDestruction();
   void DestroyNow(Node& node);
   void DestroyNow(Component& component);
@@ -73,6 +76,9 @@ class Scene : public Object {
 
   std::vector<Handle<Component>> unstarted;
   std::array<std::vector<Handle<Component>>, Component::kFrameHookCount> hooked;
+  static constexpr std::uint8_t kAllHooks = (1 << Component::kFrameHookCount) - 1;
+  /// One bit for each list that may hold what no longer belongs on it.
+  std::uint8_t unswept = kAllHooks;
   std::vector<Handle<Object>> doomed;
   std::vector<Handle<Component>> scratch;
   std::uint64_t structureVersion = 0;

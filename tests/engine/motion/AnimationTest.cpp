@@ -45,6 +45,30 @@ TEST_F(AnimationTest, PoppingInAgainMidwayNeverShrinksTheRest) {
   EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(AnimationTest, AClipThatHoldsItsLastKeysFollowsEachNewRest) {
+  const Handle<Node> node = Spawn(R"(
+at: [1, 0]
+Animation:
+  clip:
+    loop: true
+    duration: 1
+    tracks: {.: {x: [[0, 0], [0.5, 2, Linear]], scale: [[0, 1], [0.5, 3, Linear]], angle: [[0, 0], [0.5, 90]]}}
+)");
+  RunFor(0.6);
+  const float shift = node->LocalPosition().x - 1;
+  EXPECT_GT(shift, 0);
+  EXPECT_THAT(node->LocalScale(), IsNear(Vec3(3, 3, 1)));
+  for (const float x : {10.0f, -5.0f}) {
+    node->SetLocalPosition({x, 0, 0});
+    node->SetLocalScale(Vec3(x / 10));
+    node->SetLocalRotation(AngleAxis(x, kForward));
+    Step();
+    EXPECT_NEAR(node->LocalPosition().x, x + shift, 1e-5f);
+    EXPECT_THAT(Vec2(node->LocalScale()), IsNear(Vec2(x * 0.3f)));
+    EXPECT_THAT(node->Right(), IsNear(AngleAxis(x + 90, kForward) * kRight));
+  }
+}
+
 TEST_F(AnimationTest, ANamedClipSetsFieldsCallsOperationsAndMayHideItsOwnNode) {
   const Handle<Node> node = Spawn(R"(
 CueSheet: {}
