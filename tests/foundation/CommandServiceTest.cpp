@@ -131,6 +131,20 @@ TEST_F(DebugPort, ReportsAFailingCommandAndGoesOn) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the command broke")));
 }
 
+TEST_F(DebugPort, RefusesAMessageThatCannotBeWrittenAndSendsTheNext) {
+  const auto client = Connect();
+  SerializedData unwritable;
+  unwritable.SetString("a%1", "x");
+  unwritable.SetString("a,", "y");
+  EXPECT_THROW(service->SendMessage(unwritable, 3), ExtensionX::StreamError);
+  SerializedData next;
+  next.SetString("content", "after");
+  service->SendMessage(next, 3);
+  const std::optional<Bytes> frame = client->ReceiveFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(Content(*frame), "after");
+}
+
 TEST_F(DebugPort, TakesAnIdOrCommandOfAnotherTypeForNone) {
   DebugClient client(Port());
   SerializedData textId;

@@ -84,6 +84,17 @@ TEST_F(StreamData, KeepsTemporaryValuesAndNamelessEntriesOnTheirSide) {
   EXPECT_FALSE(read.HasData("temp"));
 }
 
+TEST_F(StreamData, RefusesToWriteKeysThatWouldBeWrittenAlike) {
+  for (const auto& [first, second] : {std::pair{"a%1", "a,"}, {"line\\n", "line\n"}}) {
+    SerializedData data;
+    data.SetInt(first, 1);
+    data.SetInt(second, 2);
+    ByteStream stream;
+    EXPECT_THROW(data.WriteStreamData(stream), StreamError) << first;
+    EXPECT_TRUE(stream.Bytes().empty()) << first;
+  }
+}
+
 TEST_F(StreamData, ReplacesAnEntryOfAnotherTypeButFetchesNoneAcrossTypes) {
   SerializedData data;
   data.SetString("level", "high");

@@ -1,6 +1,6 @@
 // What a tool may send to the debug port: a stream of frames, each a length and a record. The stream is cut where the
 // port would let go of the tool; each record that arrives whole must be read the way the main thread reads it, and
-// must come out of writing and reading again the same.
+// must come out of writing and reading again the same, or be refused by the writer.
 
 #include <fmt/core.h>
 
@@ -55,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CommandService::CommandText(message);
     message.ToString();
 
-    const std::vector<std::uint8_t> once = Written(message);
+    // Two keys that the writer would make alike are refused with a clear error, as no reader could take them.
+    std::vector<std::uint8_t> once;
+    try {
+      once = Written(message);
+    } catch (const StreamError&) {
+      continue;
+    }
     try {
       const std::vector<std::uint8_t> twice = Written(CommandService::ReadMessage(once));
       Expect(once == twice, "a record reads back as it was written");

@@ -49,7 +49,8 @@ class CommandService : public Component {
 
   /// Forwards a line of the framework log, and keeps it for the next tool.
   void SendLog(const std::string& condition, const std::string& stackTrace, LogKind type);
-  /// Sends nothing without a tool.
+  /// Sends nothing without a tool. Throws a StreamError for a message that cannot be written, as two of its keys
+  /// would be written alike.
   void SendMessage(SerializedData& sd, int id);
   static SerializedData ReadMessage(std::span<const std::uint8_t> datas);
   /// The kind of a received message: its integer "id"; 0 when it has none, or an entry of another type under that key.

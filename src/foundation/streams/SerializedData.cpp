@@ -71,8 +71,19 @@ std::string SerializedData::ToString() const {
 }
 
 void SerializedData::WriteStreamData(ByteStream& stream) const {
-  const auto written = std::ranges::count_if(_datas, [](const auto& entry) { return !entry.first.empty(); });
-  Util::WriteInt(stream, static_cast<std::int32_t>(written));
+  // Keys that are told apart here may write alike, "a%1" and "a," say, and a record with a key twice is one that no
+  // reader takes: it is refused before anything is written.
+  std::vector<std::string> keys;
+  for (const auto& entry : _datas) {
+    if (entry.first.empty()) continue;
+    std::string key = Util::WrittenText(entry.first);
+    if (std::ranges::find(keys, key) != keys.end()) {
+      throw StreamError(fmt::format("two keys would be written as '{}'", key));
+    }
+    keys.push_back(std::move(key));
+  }
+  const auto written = static_cast<std::int32_t>(keys.size());
+  Util::WriteInt(stream, written);
   for (const auto& [key, value] : _datas) {
     if (key.empty()) continue;
     Util::WriteInt(stream, value.type);

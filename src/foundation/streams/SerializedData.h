@@ -106,7 +106,8 @@ class SerializedData : public IStreamData {
 
   /// A line per entry, after an empty one.
   virtual std::string ToString() const;
-  /// Leaves out an entry without a key.
+  /// Leaves out an entry without a key. Throws a StreamError, having written nothing, where two keys would be written
+  /// alike.
   void WriteStreamData(ByteStream& stream) const override;
   /// Adds the entries to those there are. Throws a StreamError for a key that is already there.
   void ReadStreamData(ByteStream& stream) override;

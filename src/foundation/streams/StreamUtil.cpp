@@ -79,10 +79,15 @@ void WriteDouble(ByteStream& stream, double value) { WriteLittle(stream, std::bi
 void WriteBool(ByteStream& stream, bool value) { stream.WriteByte(value ? 1 : 0); }
 void WriteByte(ByteStream& stream, std::uint8_t value) { stream.WriteByte(value); }
 
-void WriteString(ByteStream& stream, std::string_view value) {
+std::string WrittenText(std::string_view value) {
   std::string text(value);
   ReplaceAll(text, "\\n", "\n");
   ReplaceAll(text, "%1", ",");
+  return text;
+}
+
+void WriteString(ByteStream& stream, std::string_view value) {
+  const std::string text = WrittenText(value);
   WriteInt(stream, static_cast<std::int32_t>(text.size()));
   stream.Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

@@ -29,7 +29,9 @@ void WriteFloat(ByteStream& stream, float value);
 void WriteDouble(ByteStream& stream, double value);
 void WriteBool(ByteStream& stream, bool value);
 void WriteByte(ByteStream& stream, std::uint8_t value);
-/// A written "\n" (backslash and n) becomes a line break and "%1" a comma; reading keeps them so.
+/// A text as `WriteString` writes it: each "\n" (backslash and n) a line break and each "%1" a comma. Reading keeps
+/// them so.
+std::string WrittenText(std::string_view value);
 void WriteString(ByteStream& stream, std::string_view value);
 void WriteVector2(ByteStream& stream, Vec2 value);
 void WriteVector2Int(ByteStream& stream, IVec2 value);
