@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -199,10 +200,11 @@ class Node final : public Object {
   /// What the turned and scaled axes of localToWorld were last worked out from. While these stay the same, a move
   /// changes only its last column.
   struct Axes {
-    Quat rotation;
-    Vec3 scale;
-    /// The parent's identity and placement version; 0 for a top node.
-    std::uint32_t parentId = 0, parentVersion = 0;
+    /// The bits of the turn's and the scale's numbers, so that even the sign of a zero counts; then the parent's
+    /// identity and placement version, 0 for a top node.
+    std::array<std::uint32_t, 9> bits;
+
+    bool operator==(const Axes&) const = default;
   };
   mutable std::optional<Axes> axesFrom;
 
