@@ -1,6 +1,8 @@
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace orehold {
@@ -112,6 +114,50 @@ TEST_F(Placement, TheWorldMatrixIsTheWholeProductAfterEachKindOfChange) {
     EXPECT_EQ(std::memcmp(&whole, &leaf->LocalToWorld(), sizeof whole), 0);
     (void)leaf->LocalToWorld();
   }
+}
+
+// A kept measure answers only for what it was worked out from: each change to either node or to the rectangle shows.
+TEST_F(Placement, AKeptRectangleInAnotherSpaceFollowsEachChange) {
+  const Handle<Node> root = Spawn("{size: [300, 200], children: {Space: {at: [10, 0, 0]}, Bar: {size: [40, 8]}}}");
+  const Handle<Node> space = root->Find("Space");
+  const Handle<RectTransform> bar = root->Find("Bar")->GetRect();
+  const Handle<RectTransform> other = Spawn("{size: [6, 6]}", root)->GetRect();
+  RectTransform::Measure kept;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"as it was", [] {}},
+      {"the bar moves",
+       [&] {
+         bar->GetNode().SetPosition({5, -3, 0});
+       }},
+      {"the bar turns", [&] { bar->GetNode().SetLocalRotation(AngleAxis(30, kForward)); }},
+      {"the space moves",
+       [&] {
+         space->SetLocalPosition({-7, 2, 0});
+       }},
+      {"the space scales",
+       [&] {
+         space->SetLocalScale({2, 0.5f, 1});
+       }},
+      {"the root moves both",
+       [&] {
+         root->SetLocalPosition({1, 1, 0});
+       }},
+      {"the bar grows",
+       [&] {
+         bar->SetSize({60, 8});
+       }},
+      {"the pivot changes",
+       [&] {
+         bar->SetPivot({0, 1});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(bar->RectIn(*space, kept), bar->RectIn(*space)) << what;
+    EXPECT_EQ(bar->RectIn(*space, kept), bar->RectIn(*space)) << what << ", asked again";
+  }
+  EXPECT_EQ(other->RectIn(*space, kept), other->RectIn(*space)) << "another rectangle";
+  EXPECT_EQ(bar->RectIn(*root, kept), bar->RectIn(*root)) << "another space";
 }
 
 }  // namespace

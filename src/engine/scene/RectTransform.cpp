@@ -1,5 +1,6 @@
 #include "engine/scene/RectTransform.h"
 
+#include <cstring>
 #include <limits>
 
 namespace orehold {
@@ -17,6 +18,26 @@ Rect RectTransform::RectIn(const Node& space) const {
   const Bounds local{Vec3(LocalRect().Center(), 0), Vec3(size / 2.0f, 0)};
   const Bounds there = local.Transformed(space.WorldToLocal() * GetNode().LocalToWorld());
   return Rect::FromCorners(Vec2(there.Min()), Vec2(there.Max()));
+}
+
+Rect RectTransform::RectIn(const Node& space, Measure& last) const {
+  const Mat4& outer = space.WorldToLocal();
+  const Mat4& world = GetNode().LocalToWorld();
+  // To the bit, so that a zero that changed its sign counts as a change; the types hold floats alone, without gaps.
+  const auto same = [](const auto& kept, const auto& now) {
+    static_assert(sizeof now % sizeof(float) == 0);
+    return std::memcmp(&kept, &now, sizeof now) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+  };
+  if (last.known && same(last.space, outer) && same(last.world, world) && same(last.size, size) &&
+      same(last.pivot, pivot)) {
+    return last.rect;
+  }
+  last.known = true;
+  last.space = outer;
+  last.world = world;
+  last.size = size;
+  last.pivot = pivot;
+  return last.rect = RectIn(space);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {

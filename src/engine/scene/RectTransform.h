@@ -15,6 +15,20 @@ class RectTransform final : public Component {
   Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
   /// The upright rectangle around this one in another node's space.
   Rect RectIn(const Node& space) const;
+
+  /// What RectIn worked out last for one caller, who keeps it between asks, with all that it was worked out from.
+  class Measure {
+   private:
+    friend class RectTransform;
+
+    bool known = false;
+    Mat4 space, world;
+    Vec2 size, pivot;
+    Rect rect;
+  };
+  /// The same as RectIn, worked out again only once the matrix of either node, or the size or pivot, differs from the
+  /// last time in any bit.
+  Rect RectIn(const Node& space, Measure& last) const;
   /// Sets the size outright, whatever the anchors span.
   void SetSize(Vec2 value) { SetSizeDelta(sizeDelta + value - size); }
 

@@ -157,7 +157,7 @@ Handle<Slider> HUDManager::BarOf(Handle<Creature> creature) const {
 
 void HUDManager::Track(Handle<Creature> creature, Handle<Slider> bar, Kind kind) {
   bar->GetNode().SetActive(true);
-  huds.push_back({creature, bar, kind});
+  huds.push_back({creature, bar, kind, {}});
 }
 
 void HUDManager::OnMonsterCreate(Handle<Creature> creature) {
@@ -212,7 +212,7 @@ void HUDManager::UpdateBars() {
     if (ceiling && ceiling->GetRect()) ceilingRects.push_back(ceiling->GetRect()->RectIn(GetNode()));
   }
   std::vector<Handle<Creature>> temp;
-  for (const Hud& hud : huds) {
+  for (Hud& hud : huds) {
     const Creature* creature = hud.creature.Get();
     const int hp = creature ? creature->HP() : 0;
     if (hp <= 0) {
@@ -224,12 +224,12 @@ void HUDManager::UpdateBars() {
     const Node* anchor = creature->HUD().Get();
     if (!anchor) continue;
     bar.GetNode().SetPosition(anchor->Position());
-    KeepUnderCeilings(bar.GetNode());
+    KeepUnderCeilings(bar.GetNode(), hud.drawn);
   }
   for (const Handle<Creature> gone : temp) Remove(gone);
 }
 
-void HUDManager::KeepUnderCeilings(Node& bar) const {
+void HUDManager::KeepUnderCeilings(Node& bar, RectTransform::Measure& last) const {
   const Handle<RectTransform> own = bar.GetRect();
   if (!own) return;
   // The bars lie flat on the overlay, so its plane is where they and the ceilings are compared.
@@ -238,7 +238,7 @@ void HUDManager::KeepUnderCeilings(Node& bar) const {
   bool measured = false;
   for (const Rect& above : ceilingRects) {
     // Measured again only once the bar has been moved down.
-    if (!measured) drawn = own->RectIn(overlay), measured = true;
+    if (!measured) drawn = own->RectIn(overlay, last), measured = true;
     const bool beside = drawn.Max().x <= above.x || drawn.x >= above.Max().x;
     if (beside || drawn.Max().y <= above.y) continue;
     bar.SetLocalPosition(bar.LocalPosition() - Vec3(0, drawn.Max().y - above.y, 0));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/pools/TemplatePool.h"
@@ -36,6 +37,8 @@ class HUDManager : public Component {
     Handle<Creature> creature;
     Handle<Slider> bar;
     Kind kind;
+    /// The bar's rectangle on the overlay, last measured.
+    RectTransform::Measure drawn;
   };
 
   void Awake() override;
@@ -53,7 +56,7 @@ class HUDManager : public Component {
   void Remove(Handle<Creature> creature);
   bool HasBar(Handle<Creature> creature) const;
   void UpdateBars();
-  void KeepUnderCeilings(Node& bar) const;
+  void KeepUnderCeilings(Node& bar, RectTransform::Measure& last) const;
   void UpdateHint();
   void OnInput();
 
