@@ -298,7 +298,10 @@ void DrawList::Quads::Add(const DrawList& list, Handle<Texture> texture, const R
     points.resize(first);
     return;
   }
-  const Cells cells = list.CellsOf(min, max);
+  // The cells count only for a piece that lies inside the clip, and so on the target; a box that leaves the target is
+  // held to it, so that its cells are still cells of the grid.
+  const Vec2 target = Vec2(Batch::kGridColumns, Batch::kGridRows) / list.cellsPerPixel;
+  const Cells cells = list.CellsOf(glm::clamp(min, Vec2(0), target), glm::clamp(max, Vec2(0), target));
   if (pieces.empty() || pieces.back().texture != texture) {
     pieces.push_back({texture, first / 4, 0, claims.size(), 0, min, max});
   }
