@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesPerSecond = HeadlessHost::kFramesPerSecond;
 /// Between top-ups of the monsters.
 constexpr int kTopUpFrames = 15;
+/// How long the late game is measured with nothing drawn, before its drawn frames.
+constexpr int kUndrawnSeconds = 120;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -118,7 +120,7 @@ void MeasureLateGame() {
   LateGame late({});
   fmt::print(stderr, "late game: {} creatures, {} monsters, {} miners\n", LateGame::Creatures(), LateGame::Monsters(),
              LateGame::Miners());
-  const double speed = SpeedUndrawn(late, 120);
+  const double speed = SpeedUndrawn(late, kUndrawnSeconds);
   Report("late game with nothing drawn", "200× real time or more", fmt::format("{:.0f}× real time", speed),
          speed >= 200);
 
@@ -288,9 +290,12 @@ void ProfileUndrawn(int seconds) {
              1000.0 / (speed * kFramesPerSecond));
 }
 
-/// Only the drawn frames of the late game, for a profiler to look at: their median costs and the list's size.
+/// Only the drawn frames of the late game, for a profiler to look at: their median costs and the list's size. The
+/// game first plays undrawn for as long as the full run measures it, so that the frames are those that the full run
+/// draws, with every pool and list already grown to what the late game needs.
 void ProfileDrawing(int frames) {
   LateGame late({});
+  SpeedUndrawn(late, kUndrawnSeconds);
   const DrawnFrames drawn = RunDrawn(late, frames, true);
   fmt::print("{} drawn frames: {:.3f} ms (median), {:.3f} ms of it the draw list of {} triangles in {} draw calls\n",
              frames, Median(drawn.milliseconds), Median(drawn.drawingMilliseconds), Median(drawn.triangles),
