@@ -1,5 +1,6 @@
-#include <cstring>
+#include <array>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Math.h"
 #include "engine/scene/RectTransform.h"
@@ -111,7 +112,7 @@ TEST_F(Placement, TheWorldMatrixIsTheWholeProductAfterEachKindOfChange) {
     change(*top, *twin, *leaf);
     Mat4 whole = Compose(leaf->LocalPosition(), leaf->LocalRotation(), leaf->LocalScale());
     if (leaf->Parent()) whole = leaf->Parent()->LocalToWorld() * whole;
-    EXPECT_EQ(std::memcmp(&whole, &leaf->LocalToWorld(), sizeof whole), 0);
+    EXPECT_TRUE(SameBits(whole, leaf->LocalToWorld()));
     (void)leaf->LocalToWorld();
   }
 }
@@ -158,6 +159,23 @@ TEST_F(Placement, AKeptRectangleInAnotherSpaceFollowsEachChange) {
   }
   EXPECT_EQ(other->RectIn(*space, kept), other->RectIn(*space)) << "another rectangle";
   EXPECT_EQ(bar->RectIn(*root, kept), bar->RectIn(*root)) << "another space";
+}
+
+// What every kept result is checked against: a sign of zero or a NaN must not pass for, or block, a match.
+TEST(SameBits, TellsTheZerosApartAndFindsANaNTheSameAsItself) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(SameBits(0.0f, -0.0f));
+  EXPECT_TRUE(SameBits(nan, nan));
+  EXPECT_FALSE(SameBits(Vec3(1, 2, 0), Vec3(1, 2, -0.0f)));
+  EXPECT_TRUE(SameBits(Vec2(nan, 1), Vec2(nan, 1)));
+  EXPECT_FALSE(SameBits(Quat(1, 0, 0, 0), Quat(1, 0, -0.0f, 0)));
+  Mat4 other(1);
+  other[3][2] = -0.0f;
+  EXPECT_TRUE(SameBits(Mat4(1), Mat4(1)));
+  EXPECT_FALSE(SameBits(Mat4(1), other));
+  EXPECT_FALSE(SameBits(Color{1, 1, 1, 0}, Color{1, 1, 1, -0.0f}));
+  EXPECT_TRUE(SameBits(Color{nan, 0, 0, 1}, Color{nan, 0, 0, 1}));
+  EXPECT_FALSE(SameBits(std::array<float, 3>{1, 2, 3}, std::array<float, 3>{1, 2, 4}));
 }
 
 }  // namespace

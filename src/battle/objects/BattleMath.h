@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -20,22 +19,5 @@ inline int SaturatedSum(std::int64_t a, std::int64_t b) { return Saturated(stati
 
 /// A figure raised by a share of itself and rounded up, in single precision like the balance formulas.
 inline int Boosted(int value, float share) { return Saturated(std::ceil((share + 1) * static_cast<float>(value))); }
-
-/// Whether two vectors or matrices of floats are the same to the bit, which also tells -0 from 0 and finds a NaN
-/// equal to itself: what a kept result is checked against, so that it is the one a fresh reckoning would give.
-template <glm::length_t C, glm::length_t R>
-bool SameBits(const glm::mat<C, R, float>& a, const glm::mat<C, R, float>& b) {
-  for (glm::length_t c = 0; c < C; ++c)
-    for (glm::length_t r = 0; r < R; ++r)
-      if (std::bit_cast<std::uint32_t>(a[c][r]) != std::bit_cast<std::uint32_t>(b[c][r])) return false;
-  return true;
-}
-
-template <glm::length_t L>
-bool SameBits(const glm::vec<L, float>& a, const glm::vec<L, float>& b) {
-  for (glm::length_t i = 0; i < L; ++i)
-    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-  return true;
-}
 
 }  // namespace orehold

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -97,6 +100,42 @@ inline Color LerpUnclamped(const Color& from, const Color& to, float t) {
 template <class T>
 T Lerp(const T& from, const T& to, float t) {
   return LerpUnclamped(from, to, Clamp01(t));
+}
+
+// Same to the bit: stricter than equal by value, since it tells -0 from 0 and finds a NaN equal to itself. A kept
+// result is checked so against what it was worked out from, so that it is always the one a fresh reckoning gives.
+
+inline bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+template <glm::length_t L>
+bool SameBits(const glm::vec<L, float>& a, const glm::vec<L, float>& b) {
+  for (glm::length_t i = 0; i < L; ++i)
+    if (!SameBits(a[i], b[i])) return false;
+  return true;
+}
+
+template <glm::length_t C, glm::length_t R>
+bool SameBits(const glm::mat<C, R, float>& a, const glm::mat<C, R, float>& b) {
+  for (glm::length_t c = 0; c < C; ++c)
+    if (!SameBits(a[c], b[c])) return false;
+  return true;
+}
+
+template <std::size_t N>
+bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+  using Bits = std::array<std::uint32_t, N>;
+  return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
+inline bool SameBits(const Quat& a, const Quat& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+/// Colours are compared often while drawing, so all four channels at once.
+inline bool SameBits(const Color& a, const Color& b) {
+  using Bits = std::array<std::uint64_t, 2>;
+  const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 
 inline float SqrLength(Vec3 v) { return glm::dot(v, v); }

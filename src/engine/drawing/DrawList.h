@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <glm/mat3x2.hpp>
 #include <limits>
@@ -140,12 +139,6 @@ class DrawList {
   void AddShadedRect(Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade);
   /// A colour as the graphics take it, under the current look.
   Pixel Shade(Color color) const;
-  /// Whether two colours are the same to the bit, which is quicker than by value, and stricter.
-  static bool SameBits(const Color& a, const Color& b) {
-    using Bits = std::array<std::uint64_t, 2>;
-    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
-  }
 
   // Sprites
 
@@ -206,11 +199,8 @@ class DrawList {
       std::array<float, 12> numbers;
       bool grey = false, additive = false;
 
-      /// To the bit, which unlike by value tells apart the zeros and finds a number that is not one the same.
       bool operator==(const Under& other) const {
-        using Bits = std::array<std::uint32_t, 12>;
-        return std::bit_cast<Bits>(numbers) == std::bit_cast<Bits>(other.numbers) && grey == other.grey &&
-               additive == other.additive;
+        return SameBits(numbers, other.numbers) && grey == other.grey && additive == other.additive;
       }
     };
     /// Quads in a row of one texture, the box around them, and the cells that they cover, as few claims.

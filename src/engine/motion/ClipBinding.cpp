@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -62,14 +60,6 @@ float SettledAt(const AnimationClip::Track& track) {
     }
   }
   return latest;
-}
-
-bool SameBits(Vec4 a, Vec4 b) {
-  const auto bits = [](Vec4 numbers) {
-    return std::array{std::bit_cast<std::uint32_t>(numbers.x), std::bit_cast<std::uint32_t>(numbers.y),
-                      std::bit_cast<std::uint32_t>(numbers.z), std::bit_cast<std::uint32_t>(numbers.w)};
-  };
-  return bits(a) == bits(b);
 }
 
 }  // namespace

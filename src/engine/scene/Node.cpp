@@ -1,6 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include <bit>
 #include <stdexcept>
 
 #include "engine/core/Churn.h"
@@ -162,12 +161,9 @@ void Node::MarkMoved() {
 void Node::RefreshWorld() const {
   const Node* above = parent && parent->parent ? parent : nullptr;
   const Mat4* outer = above ? &above->LocalToWorld() : nullptr;
-  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
-  const Axes axes{{bits(localRotation.x), bits(localRotation.y), bits(localRotation.z), bits(localRotation.w),
-                   bits(localScale.x), bits(localScale.y), bits(localScale.z), above ? above->Self().Id() : 0,
-                   above ? above->placementVersion : 0}};
+  const Axes axes{localRotation, localScale, above ? above->Self().Id() : 0, above ? above->placementVersion : 0};
   const Vec4 place(LocalPosition(), 1);
-  if (axesFrom == axes) {
+  if (axesFrom && axesFrom->Same(axes)) {
     // The sums are those of the whole product, term by term, so the column comes out the same to the bit.
     localToWorld[3] =
         outer ? (*outer)[0] * place[0] + (*outer)[1] * place[1] + (*outer)[2] * place[2] + (*outer)[3] * place[3]

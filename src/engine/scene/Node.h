@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -200,11 +199,17 @@ class Node final : public Object {
   /// What the turned and scaled axes of localToWorld were last worked out from. While these stay the same, a move
   /// changes only its last column.
   struct Axes {
-    /// The bits of the turn's and the scale's numbers, so that even the sign of a zero counts; then the parent's
-    /// identity and placement version, 0 for a top node.
-    std::array<std::uint32_t, 9> bits;
+    Quat rotation;
+    Vec3 scale;
+    /// The parent's identity and placement version, 0 for a top node.
+    std::uint32_t parent = 0;
+    std::uint32_t parentVersion = 0;
 
-    bool operator==(const Axes&) const = default;
+    /// To the bit, so that even the sign of a zero counts.
+    bool Same(const Axes& other) const {
+      return SameBits(rotation, other.rotation) && SameBits(scale, other.scale) && parent == other.parent &&
+             parentVersion == other.parentVersion;
+    }
   };
   mutable std::optional<Axes> axesFrom;
 

@@ -1,6 +1,5 @@
 #include "engine/scene/RectTransform.h"
 
-#include <cstring>
 #include <limits>
 
 namespace orehold {
@@ -23,13 +22,8 @@ Rect RectTransform::RectIn(const Node& space) const {
 Rect RectTransform::RectIn(const Node& space, Measure& last) const {
   const Mat4& outer = space.WorldToLocal();
   const Mat4& world = GetNode().LocalToWorld();
-  // To the bit, so that a zero that changed its sign counts as a change; the types hold floats alone, without gaps.
-  const auto same = [](const auto& kept, const auto& now) {
-    static_assert(sizeof now % sizeof(float) == 0);
-    return std::memcmp(&kept, &now, sizeof now) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
-  };
-  if (last.known && same(last.space, outer) && same(last.world, world) && same(last.size, size) &&
-      same(last.pivot, pivot)) {
+  if (last.known && SameBits(last.space, outer) && SameBits(last.world, world) && SameBits(last.size, size) &&
+      SameBits(last.pivot, pivot)) {
     return last.rect;
   }
   last.known = true;

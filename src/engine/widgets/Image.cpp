@@ -69,7 +69,7 @@ void Image::Draw(DrawList& list) {
   }
   if (!kept->sweep) {
     const Handle<Texture> texture = sprite->texture;
-    if (!kept->quads.MadeUnder(list) || texture != kept->texture || !DrawList::SameBits(color, kept->color)) {
+    if (!kept->quads.MadeUnder(list) || texture != kept->texture || !SameBits(color, kept->color)) {
       kept->quads.Begin(list, kept->parts.size());
       kept->texture = texture;
       kept->color = color;

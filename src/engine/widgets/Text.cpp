@@ -142,7 +142,7 @@ void Text::DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& styl
     placed.quads.Forget();
   }
   const Color base = ink ? *ink : color;
-  if (!placed.quads.MadeUnder(list) || !DrawList::SameBits(base, placed.color)) {
+  if (!placed.quads.MadeUnder(list) || !SameBits(base, placed.color)) {
     placed.quads.Begin(list, placed.letters.size());
     placed.color = base;
     // Each run of letters in one colour is shaded once.
