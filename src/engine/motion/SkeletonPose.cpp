@@ -150,12 +150,19 @@ void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
       // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
       // working it out would give.
       still[i] = parent < 0 || still[parent];
-      placed[i] = still[i] ? restInRig[i] : Compose(placed[parent], restOnParent[i]);
+      if (still[i]) {
+        placed[i] = restInRig[i];
+      } else {
+        placed[i] = Compose(placed[parent], restOnParent[i]);
+      }
       continue;
     }
     still[i] = 0;
-    const Placement local = bone[i].On(keyed);
-    placed[i] = parent < 0 ? local : Compose(placed[parent], local);
+    if (parent < 0) {
+      placed[i] = bone[i].On(keyed);
+    } else {
+      placed[i] = Compose(placed[parent], bone[i].On(keyed));
+    }
   }
 }
 
