@@ -1,5 +1,7 @@
 #include "engine/motion/SkeletonPose.h"
 
+#include <bit>
+
 #include "engine/drawing/DrawList.h"
 
 namespace orehold {
@@ -14,8 +16,10 @@ void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& chann
 }  // namespace
 
 const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
-  for (const SkeletonPose& pose : kept) {
-    if (pose.IsOf(state)) return pose;
+  // A pose that is of the state was set from one that looks the same at a glance.
+  const std::uint64_t glance = SkeletonPose::GlanceOf(state);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (glances[i] == glance && kept[i].IsOf(state)) return kept[i];
   }
   const SkeletonData& rig = state.Skeleton();
   const std::size_t sources = SkeletonPose::SourceCount(state);
@@ -26,9 +30,18 @@ const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
     for (SkeletonPose& pose : kept) pose.Reserve(mostBones, mostSlots, mostSources);
   }
   SkeletonPose& pose = kept[next];
+  glances[next] = glance;
   next = (next + 1) % kept.size();
   pose.Set(state);
   return pose;
+}
+
+std::uint64_t SkeletonPose::GlanceOf(const AnimationState& state) {
+  std::uint64_t glance = state.data.Id();
+  for (const AnimationState::Track& track : state.tracks) {
+    if (track.Current()) return glance << 32 | std::bit_cast<std::uint32_t>(track.playing.front()->time);
+  }
+  return glance;
 }
 
 void SkeletonPose::Reserve(std::size_t boneCount, std::size_t slotCount, std::size_t sourceCount) {
