@@ -13,6 +13,13 @@ void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& chann
   for (const SkeletonClip::CurveTrack& track : clip.curves) row[track.channel] = track.curve.Evaluate(time);
 }
 
+/// Column by column, which the compiler does without first making the whole on the stack.
+void Put(Placement& into, const Placement& placement) {
+  into[0] = placement[0];
+  into[1] = placement[1];
+  into[2] = placement[2];
+}
+
 }  // namespace
 
 const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
@@ -164,17 +171,17 @@ void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
       // working it out would give.
       still[i] = parent < 0 || still[parent];
       if (still[i]) {
-        placed[i] = restInRig[i];
+        Put(placed[i], restInRig[i]);
       } else {
-        placed[i] = Compose(placed[parent], restOnParent[i]);
+        Put(placed[i], Compose(placed[parent], restOnParent[i]));
       }
       continue;
     }
     still[i] = 0;
     if (parent < 0) {
-      placed[i] = bone[i].On(keyed);
+      Put(placed[i], bone[i].On(keyed));
     } else {
-      placed[i] = Compose(placed[parent], bone[i].On(keyed));
+      Put(placed[i], Compose(placed[parent], bone[i].On(keyed)));
     }
   }
 }
