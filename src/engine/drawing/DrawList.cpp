@@ -45,6 +45,14 @@ struct Outline {
   std::size_t count = 0;
 };
 
+/// As `DrawList::OnTexture` tells, in fewer steps, save that it takes a corner at -0 for one off the texture: the
+/// corners of a sprite are seldom elsewhere. Held to the texture, a coordinate from -0 to 1 stays as it is.
+bool WithinPage(Vec2 a, Vec2 b) {
+  // From +0 to 1, the bits of a coordinate count up as a whole number does; those of one below 0 have the sign.
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return std::max({bits(a.x), bits(a.y), bits(b.x), bits(b.y)}) <= bits(1.0f);
+}
+
 std::size_t IndicesOf(std::size_t points) { return points > 2 ? 3 * (points - 2) : 0; }
 
 Vec2 OnPage(Vec2 uv) { return {std::min(std::max(uv.x, 0.0f), 1.0f), std::min(std::max(uv.y, 0.0f), 1.0f)}; }
@@ -455,6 +463,8 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
 // the list one for each of its parts.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color) {
   const Pixel shade = Shade(color);
+  // What `TakeQuad` would leave out wherever it lies.
+  if (std::bit_cast<std::uint32_t>(shade) == 0) return;
   const Vec2 low = sprite.trimmed.Min(), high = sprite.trimmed.Max();
   const Vec2 uvLow = sprite.uvBottomLeft, uvHigh = sprite.uvTopRight;
   // Each step along an axis of the sprite serves two corners.
@@ -465,7 +475,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color)
   quad[1] = {at(right, bottom), shade, {uvHigh.x, uvLow.y}};
   quad[2] = {at(right, top), shade, uvHigh};
   quad[3] = {at(left, top), shade, {uvLow.x, uvHigh.y}};
-  TakeQuad(sprite.texture, OnTexture(uvLow, uvHigh));
+  TakeQuad(sprite.texture, WithinPage(uvLow, uvHigh));
 }
 
 inline const Vec2* DrawList::PlainUvOf(std::size_t batch, bool plain) const {
