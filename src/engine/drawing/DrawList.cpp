@@ -45,8 +45,8 @@ struct Outline {
   std::size_t count = 0;
 };
 
-/// As `DrawList::OnTexture` tells, in fewer steps, save that it takes a corner at -0 for one off the texture: the
-/// corners of a sprite are seldom elsewhere. Held to the texture, a coordinate from -0 to 1 stays as it is.
+/// Whether the corners lie on the texture, as `DrawList::OnTexture` tells but in fewer steps. It takes a coordinate of
+/// -0 for one off the texture, which then only costs holding it to the texture, where it stays as it is.
 bool WithinPage(Vec2 a, Vec2 b) {
   // From +0 to 1, the bits of a coordinate count up as a whole number does; those of one below 0 have the sign.
   const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };

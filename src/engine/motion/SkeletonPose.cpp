@@ -23,7 +23,8 @@ void Put(Placement& into, const Placement& placement) {
 }  // namespace
 
 const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
-  // A pose that is of the state was set from one that looks the same at a glance.
+  // A pose that is of the state was set from one that looks the same at a glance, save where a time of -0 stands
+  // for one of +0, which costs no more than posing it again.
   const std::uint64_t glance = SkeletonPose::GlanceOf(state);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     if (glances[i] == glance && kept[i].IsOf(state)) return kept[i];
