@@ -494,6 +494,8 @@ TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
       {"cut", {-10, 150, 60, 80}, {0, 0, 1, 1}, {}, {}, turned, Rect{0, 0, 40, 170}},
       {"off the page", {10, 20, 30, 40}, {-0.1f, 0.2f, 1.3f, 0.5f}, {}, {}, upright},
       {"cut off the page", {10, 20, 30, 40}, {-0.5f, 0, 2, 1}, {}, {}, upright, Rect{20, 0, 100, 200}},
+      {"at the edges of the page", {10, 20, 30, 40}, {-0.0f, 0, 1, 1}, {}, {}, upright},
+      {"just off the page", {10, 20, 30, 40}, {0, 0, 1, std::nextafter(1.0f, 2.0f)}, {}, {}, turned},
       {"lit", {10, 20, 30, 40}, {0, 0, 1, 1}, {0.5f, 0.2f, 0.1f, 1}, {1.5f, 0, 2}, upright},
       {"plain after a page", {10, 20, 30, 40}, {}, {0, 0, 1, 1}, {}, upright, {}, true},
       {"clear", {10, 20, 30, 40}, {0, 0, 1, 1}, {1, 1, 1, 0}, {}, upright},
@@ -531,7 +533,9 @@ TEST_F(Drawing, RectanglesAndSpritesLandAsTheQuadOfTheirCorners) {
     byRect.AddRect(texture, c.rect, c.uv, c.color);
     EXPECT_EQ(handed(byKept), handed(byRect)) << c.what;
 
-    // The sprite's box turned, stretched and moved by its placement.
+    // The sprite's box turned, stretched and moved by its placement, showing the same part of its page.
+    label->uvBottomLeft = {c.uv.x, c.uv.Max().y};
+    label->uvTopRight = {c.uv.Max().x, c.uv.y};
     const Affine place(Vec2(0.8f, 0.3f), Vec2(-0.2f, 1.5f), c.rect.Center());
     const Sprite& sprite = c.plain ? *page : *label;
     DrawList bySprite;

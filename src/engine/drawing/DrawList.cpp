@@ -45,6 +45,14 @@ struct Outline {
   std::size_t count = 0;
 };
 
+/// Whether the corners lie on the texture, as `DrawList::OnTexture` tells but in fewer steps. It takes a coordinate of
+/// -0 for one off the texture, which then only costs holding it to the texture, where it stays as it is.
+bool WithinPage(Vec2 a, Vec2 b) {
+  // From +0 to 1, the bits of a coordinate count up as a whole number does; those of one below 0 have the sign.
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return std::max({bits(a.x), bits(a.y), bits(b.x), bits(b.y)}) <= bits(1.0f);
+}
+
 std::size_t IndicesOf(std::size_t points) { return points > 2 ? 3 * (points - 2) : 0; }
 
 Vec2 OnPage(Vec2 uv) { return {std::min(std::max(uv.x, 0.0f), 1.0f), std::min(std::max(uv.y, 0.0f), 1.0f)}; }
@@ -414,7 +422,7 @@ void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygo
   AppendShown(batch, polygon, clip, shownMin == min && shownMax == max, PlainUvOf(batch, plain));
 }
 
-void DrawList::TakeQuad(Handle<Texture> texture, bool onTexture) {
+[[gnu::always_inline]] inline void DrawList::TakeQuad(Handle<Texture> texture, bool onTexture) {
   const std::size_t first = added.size() - 4;
   Point* const quad = added.data() + first;
   const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
@@ -449,6 +457,25 @@ void DrawList::TakeQuad(Handle<Texture> texture, bool onTexture) {
     for (std::size_t i = 0; i < 4; ++i) quad[i].uv = OnPage(quad[i].uv);
   }
   AddFan(batch, first, 4);
+}
+
+// Here rather than with the other ways to draw a sprite, so that the quad is taken without a call: a rig hands
+// the list one for each of its parts.
+void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color) {
+  const Pixel shade = Shade(color);
+  // What `TakeQuad` would leave out wherever it lies.
+  if (std::bit_cast<std::uint32_t>(shade) == 0) return;
+  const Vec2 low = sprite.trimmed.Min(), high = sprite.trimmed.Max();
+  const Vec2 uvLow = sprite.uvBottomLeft, uvHigh = sprite.uvTopRight;
+  // Each step along an axis of the sprite serves two corners.
+  const Vec2 left = place[0] * low.x, right = place[0] * high.x, bottom = place[1] * low.y, top = place[1] * high.y;
+  const auto at = [&](Vec2 x, Vec2 y) { return Place(x + y + place[2]); };
+  Point* const quad = added.Grow(4);
+  quad[0] = {at(left, bottom), shade, uvLow};
+  quad[1] = {at(right, bottom), shade, {uvHigh.x, uvLow.y}};
+  quad[2] = {at(right, top), shade, uvHigh};
+  quad[3] = {at(left, top), shade, {uvLow.x, uvHigh.y}};
+  TakeQuad(sprite.texture, WithinPage(uvLow, uvHigh));
 }
 
 inline const Vec2* DrawList::PlainUvOf(std::size_t batch, bool plain) const {
@@ -533,7 +560,7 @@ inline bool DrawList::Fits(const Batch& batch, Handle<Texture> texture, bool pla
   return index;
 }
 
-inline std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
+[[gnu::always_inline]] inline std::size_t DrawList::BatchFor(Handle<Texture> texture, bool plain, Vec2 min, Vec2 max) {
   const Cells cells = CellsOf(min, max);
   // Mostly what is added joins the latest batch.
   const std::size_t latest = batchCount - 1;

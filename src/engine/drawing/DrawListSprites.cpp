@@ -151,21 +151,6 @@ void AddSweep(DrawList& list, const Sprite& sprite, const Rect& rect, Color colo
 OREHOLD_ENUM(Fill::Method, Horizontal, Vertical, Radial);
 OREHOLD_ENUM(Fill::Origin, Left, Right, Bottom, Top);
 
-void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color) {
-  const Pixel shade = Shade(color);
-  const Vec2 low = sprite.trimmed.Min(), high = sprite.trimmed.Max();
-  const Vec2 uvLow = sprite.uvBottomLeft, uvHigh = sprite.uvTopRight;
-  // Each step along an axis of the sprite serves two corners.
-  const Vec2 left = place[0] * low.x, right = place[0] * high.x, bottom = place[1] * low.y, top = place[1] * high.y;
-  const auto at = [&](Vec2 x, Vec2 y) { return Place(x + y + place[2]); };
-  Point* const quad = added.Grow(4);
-  quad[0] = {at(left, bottom), shade, uvLow};
-  quad[1] = {at(right, bottom), shade, {uvHigh.x, uvLow.y}};
-  quad[2] = {at(right, top), shade, uvHigh};
-  quad[3] = {at(left, top), shade, {uvLow.x, uvHigh.y}};
-  TakeQuad(sprite.texture, OnTexture(uvLow, uvHigh));
-}
-
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
   if (const auto part = PartOf(sprite, sprite.box, rect, rect)) {
     AddShadedRect(sprite.texture, part->rect, part->uv, Shade(color));

@@ -1,5 +1,7 @@
 #include "engine/motion/SkeletonPose.h"
 
+#include <bit>
+
 #include "engine/drawing/DrawList.h"
 
 namespace orehold {
@@ -11,11 +13,21 @@ void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& chann
   for (const SkeletonClip::CurveTrack& track : clip.curves) row[track.channel] = track.curve.Evaluate(time);
 }
 
+/// Column by column, which the compiler does without first making the whole on the stack.
+void Put(Placement& into, const Placement& placement) {
+  into[0] = placement[0];
+  into[1] = placement[1];
+  into[2] = placement[2];
+}
+
 }  // namespace
 
 const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
-  for (const SkeletonPose& pose : kept) {
-    if (pose.IsOf(state)) return pose;
+  // A pose that is of the state was set from one that looks the same at a glance, save where a time of -0 stands
+  // for one of +0, which costs no more than posing it again.
+  const std::uint64_t glance = SkeletonPose::GlanceOf(state);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (glances[i] == glance && kept[i].IsOf(state)) return kept[i];
   }
   const SkeletonData& rig = state.Skeleton();
   const std::size_t sources = SkeletonPose::SourceCount(state);
@@ -26,9 +38,18 @@ const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
     for (SkeletonPose& pose : kept) pose.Reserve(mostBones, mostSlots, mostSources);
   }
   SkeletonPose& pose = kept[next];
+  glances[next] = glance;
   next = (next + 1) % kept.size();
   pose.Set(state);
   return pose;
+}
+
+std::uint64_t SkeletonPose::GlanceOf(const AnimationState& state) {
+  std::uint64_t glance = state.data.Id();
+  for (const AnimationState::Track& track : state.tracks) {
+    if (track.Current()) return glance << 32 | std::bit_cast<std::uint32_t>(track.playing.front()->time);
+  }
+  return glance;
 }
 
 void SkeletonPose::Reserve(std::size_t boneCount, std::size_t slotCount, std::size_t sourceCount) {
@@ -150,12 +171,19 @@ void SkeletonPose::PlaceBones(const std::uint8_t* moved) {
       // A bone that nothing moves, on a parent at rest, stands where it stands at rest: the numbers are those that
       // working it out would give.
       still[i] = parent < 0 || still[parent];
-      placed[i] = still[i] ? restInRig[i] : Compose(placed[parent], restOnParent[i]);
+      if (still[i]) {
+        Put(placed[i], restInRig[i]);
+      } else {
+        Put(placed[i], Compose(placed[parent], restOnParent[i]));
+      }
       continue;
     }
     still[i] = 0;
-    const Placement local = bone[i].On(keyed);
-    placed[i] = parent < 0 ? local : Compose(placed[parent], local);
+    if (parent < 0) {
+      Put(placed[i], bone[i].On(keyed));
+    } else {
+      Put(placed[i], Compose(placed[parent], bone[i].On(keyed)));
+    }
   }
 }
 

@@ -50,6 +50,8 @@ class SkeletonPose {
 
   static Source SourceOf(const TrackEntry& entry) { return {&entry.Clip(), entry.time, entry.Weight()}; }
   static std::size_t SourceCount(const AnimationState& state);
+  /// The rig and the time of the first entry that plays, which tell most poses of other states apart at a glance.
+  static std::uint64_t GlanceOf(const AnimationState& state);
   static constexpr Source kTrackEnd{nullptr, 0, 0};
 
   const SkeletonData* data = nullptr;
@@ -69,6 +71,8 @@ class SkeletonPoses {
 
  private:
   std::array<SkeletonPose, 16> kept;
+  /// For each kept pose, `GlanceOf` the state that it was set from.
+  std::array<std::uint64_t, 16> glances{};
   std::size_t next = 0;
   /// What the largest rig and the busiest animation state so far need. All the poses have room for that, so that
   /// they only allocate when a larger one first comes.
