@@ -15,6 +15,8 @@ struct SDL_Texture;
 namespace orehold {
 
 class DocumentsAhead;
+struct BrightnessCalls;
+struct DriverTexture;
 
 /// Draws with SDL's geometry renderer. It sends a texture to the driver when that is first drawn where it shows. What
 /// the screen draws before opaque plain colour that fills it is hidden, and is not drawn: a page first drawn only there
@@ -43,6 +45,8 @@ class SdlGraphics : public Graphics {
   struct Upload {
     Owned texture;
     std::uint32_t version = 0;
+    /// The driver keeps only brightness and alpha, half the memory, which is all that a grey picture needs.
+    bool brightnessOnly = false;
   };
   using Use = std::pair<Handle<Texture>, bool>;
   struct Page {
@@ -60,16 +64,22 @@ class SdlGraphics : public Graphics {
   void Draw(const DrawList::Batch& batch);
   SDL_Texture* Uploaded(Handle<Texture> texture, bool grey);
   /// The writes into a texture without memory, each as its own area.
-  static void SendPending(SDL_Texture* texture, Texture& source);
+  static void SendPending(DriverTexture texture, Texture& source);
   Owned Create(IVec2 size, bool isTarget) const;
+  /// For a grey picture: one of brightness and alpha where the driver can, else as Create.
+  Upload CreateGrey(IVec2 size, std::uint32_t version);
+  DriverTexture TargetOf(const Upload& upload) const;
   /// Where the pages of the first frame may have been decoded while the window opened.
   static DocumentsAhead* Ahead();
 
-  /// There are no shaders, so the grey look is a second upload of the texture, under `true`.
+  /// There are no shaders, so the grey look is a second upload of the texture, under `true`, which the driver keeps
+  /// at half the size where it can.
   std::map<Use, Upload> uploads;
   /// Looks of pages that were drawn only where they were hidden, which the driver does not have yet.
   std::vector<Use> hidden;
   bool aheadLetGo = false;
+  std::shared_ptr<const BrightnessCalls> brightness;
+  bool brightnessFound = false;
 };
 
 }  // namespace orehold
