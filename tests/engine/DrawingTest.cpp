@@ -721,6 +721,44 @@ TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsRe
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
+// A page that the screen no longer draws is let go of once the screen sends another, and is read again when it comes
+// back; one that is still drawn, even in another frame's look, is kept.
+TEST_F(Drawing, APageNoLongerDrawnIsLetGoOfWhenOthersAreSentAndReadAgainOnItsReturn) {
+  const TemporaryFolder folder;
+  using namespace std::string_literals;
+  // Eight by eight, each one run of 64 pixels of one colour.
+  const std::string green = "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\0\xFF\0\xFF"s;
+  const std::string red = "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\xFF\0\0\xFF"s;
+  folder.Write("title.page", green);
+  folder.Write("kept.page", green);
+  folder.Write("new.page", green);
+  const auto sprite = [&](const std::string& name) {
+    const Handle<Sprite> sprite = Resources::Create<Sprite>();
+    sprite->texture = Texture::FromFile(folder.Path() + "/" + name);
+    sprite->box = sprite->trimmed = {-4, -4, 8, 8};
+    return sprite;
+  };
+  const Handle<Sprite> title = sprite("title.page"), kept = sprite("kept.page"), fresh = sprite("new.page");
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*title, Rect{0, 0, 50, 50}, {});
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+  });
+  // Each now reads red from its file, which shows only where it is read again.
+  folder.Write("title.page", red);
+  folder.Write("kept.page", red);
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+    list.AddSprite(*fresh, Rect{0, 50, 50, 50}, {});
+  });
+  EXPECT_EQ(At(75, 25), kGreen);
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*title, Rect{0, 0, 50, 50}, {});
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+  });
+  EXPECT_EQ(At(25, 25), kRed);
+  EXPECT_EQ(At(75, 25), kGreen);
+}
+
 // A full-screen panel on a plain ground opens with only its own pages: one that is drawn only beneath it is read in a
 // later frame that reads no page of its own, still before anything uncovers it.
 TEST_F(Drawing, APageHiddenUnderOpaqueColourIsReadInAFrameWithoutPagesOfItsOwn) {

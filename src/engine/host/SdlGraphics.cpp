@@ -233,11 +233,22 @@ void SdlGraphics::UploadNewPages(const DrawList& list, std::size_t firstShown) {
       if (use.first->file == file) add(use);
     }
   }
+  if (!pages.empty()) LetGoOfPagesNotIn(list);
   for (Page& page : pages) SendPage(page);
   std::erase_if(hidden, [&](const Use& use) { return uploads.contains(use); });
   // What was decoded ahead is for the first frame alone.
   if (DocumentsAhead* ahead = Ahead(); ahead && !aheadLetGo) ahead->ForgetPages();
   aheadLetGo = true;
+}
+
+void SdlGraphics::LetGoOfPagesNotIn(const DrawList& list) {
+  std::erase_if(uploads, [&](const auto& entry) {
+    const Use& use = entry.first;
+    if (use.first->file.empty()) return false;
+    return std::ranges::none_of(list.Batches(), [&](const DrawList::Batch& batch) {
+      return batch.texture == use.first && batch.grey == use.second;
+    });
+  });
 }
 
 DocumentsAhead* SdlGraphics::Ahead() { return Runtime::Exists() ? Runtime::Current().options.documentsAhead : nullptr; }

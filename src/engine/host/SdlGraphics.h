@@ -21,7 +21,7 @@ struct DriverTexture;
 /// Draws with SDL's geometry renderer. It sends a texture to the driver when that is first drawn where it shows. What
 /// the screen draws before opaque plain colour that fills it is hidden, and is not drawn: a page first drawn only there
 /// goes to the driver in a later frame that sends no page of its own, one page a frame, so that a full-screen panel
-/// opens with only its own pages.
+/// opens with only its own pages. A page that the screen no longer draws is let go of when it sends others.
 class SdlGraphics : public Graphics {
  public:
   /// Takes the arguments of an SdlWindow.
@@ -57,6 +57,9 @@ class SdlGraphics : public Graphics {
   /// Sends the driver the pages from files that this list is the first to draw where they show, or else one page that
   /// was drawn hidden. The screen's batches before `firstShown` are hidden.
   void UploadNewPages(const DrawList& list, std::size_t firstShown);
+  /// Pages hold most of the driver's memory, so one that the screen no longer draws, hidden or not, goes as soon as
+  /// the screen sends pages of its own, and is read again should it come back: the title gives way to the main screen.
+  void LetGoOfPagesNotIn(const DrawList& list);
   /// Reads the page once for all its looks. An atlas page goes a band of rows at a time, so that it is never in memory
   /// whole beside the driver's own copy, unless the first frame finds it decoded ahead.
   void SendPage(Page& page);
