@@ -78,6 +78,19 @@ void MakeGrey(std::span<Pixel> pixels) {
   }
 }
 
+/// Replaces an area of a texture of brightness and alpha with their bytes, in rows of its width one after another.
+void SendBrightness(DriverTexture target, std::span<const std::uint8_t> bytes, IVec2 corner, int width) {
+  const BrightnessCalls& calls = *target.brightness;
+  Check(SDL_GL_BindTexture(target.texture, nullptr, nullptr) == 0);
+  calls.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  calls.pixelStorei(GL_UNPACK_ROW_LENGTH, width);
+  calls.texSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, static_cast<int>(bytes.size()) / (2 * width),
+                      GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, bytes.data());
+  const bool sent = calls.getError() == GL_NO_ERROR;
+  SDL_GL_UnbindTexture(target.texture);
+  if (!sent) throw std::runtime_error("drawing failed: the driver refused a grey texture's pixels");
+}
+
 /// Replaces an area of a texture with pixels in rows of its width, one after another.
 void Send(DriverTexture target, std::span<const Pixel> pixels, IVec2 corner, int width, bool grey) {
   std::vector<Pixel> greyed;
@@ -87,20 +100,13 @@ void Send(DriverTexture target, std::span<const Pixel> pixels, IVec2 corner, int
     pixels = greyed;
   }
   const int rows = static_cast<int>(pixels.size()) / width;
-  if (const BrightnessCalls* calls = target.brightness) {
+  if (target.brightness) {
     std::vector<std::uint8_t> bytes(pixels.size() * 2);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       bytes[2 * i] = pixels[i].r;
       bytes[2 * i + 1] = pixels[i].a;
     }
-    Check(SDL_GL_BindTexture(target.texture, nullptr, nullptr) == 0);
-    calls->pixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    calls->pixelStorei(GL_UNPACK_ROW_LENGTH, width);
-    calls->texSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                         bytes.data());
-    const bool sent = calls->getError() == GL_NO_ERROR;
-    SDL_GL_UnbindTexture(target.texture);
-    if (!sent) throw std::runtime_error("drawing failed: the driver refused a grey texture's pixels");
+    SendBrightness(target, bytes, corner, width);
     return;
   }
   const SDL_Rect area{corner.x, corner.y, width, rows};
@@ -115,6 +121,15 @@ void Send(DriverTexture target, std::span<const Pixel> rows, int width, int top,
 /// A texture that the driver has just made holds anything: this clears it, a band of rows at a time.
 void SendClear(DriverTexture target, IVec2 size) {
   constexpr int kBandRows = 64;
+  if (target.brightness) {
+    const std::vector<std::uint8_t> band(static_cast<std::size_t>(size.x) * 2 * std::min(kBandRows, size.y));
+    for (int top = 0; top < size.y; top += kBandRows) {
+      SendBrightness(target,
+                     std::span(band).first(static_cast<std::size_t>(size.x) * 2 * std::min(kBandRows, size.y - top)),
+                     {0, top}, size.x);
+    }
+    return;
+  }
   const std::vector<Pixel> band(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y));
   for (int top = 0; top < size.y; top += kBandRows) {
     Send(target, std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top)), size.x,
