@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/drawing/BoundsGroup.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Guides.h"
+#include "engine/drawing/Look.h"
 #include "engine/drawing/LookGroup.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -722,6 +725,44 @@ TEST_F(Drawing, PagesFromFilesShowInEachLookFromTheirFirstFrameAndABrokenOneIsRe
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
+// A page that the screen no longer draws is let go of once the screen sends another, and is read again when it comes
+// back; one that is still drawn, even in another frame's look, is kept.
+TEST_F(Drawing, APageNoLongerDrawnIsLetGoOfWhenOthersAreSentAndReadAgainOnItsReturn) {
+  const TemporaryFolder folder;
+  using namespace std::string_literals;
+  // Eight by eight, each one run of 64 pixels of one colour.
+  const std::string green = "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\0\xFF\0\xFF"s;
+  const std::string red = "OHPG\x08\0\0\0\x08\0\0\0\x40\0\0\x40\xFF\0\0\xFF"s;
+  folder.Write("title.page", green);
+  folder.Write("kept.page", green);
+  folder.Write("new.page", green);
+  const auto sprite = [&](const std::string& name) {
+    const Handle<Sprite> sprite = Resources::Create<Sprite>();
+    sprite->texture = Texture::FromFile(folder.Path() + "/" + name);
+    sprite->box = sprite->trimmed = {-4, -4, 8, 8};
+    return sprite;
+  };
+  const Handle<Sprite> title = sprite("title.page"), kept = sprite("kept.page"), fresh = sprite("new.page");
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*title, Rect{0, 0, 50, 50}, {});
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+  });
+  // Each now reads red from its file, which shows only where it is read again.
+  folder.Write("title.page", red);
+  folder.Write("kept.page", red);
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+    list.AddSprite(*fresh, Rect{0, 50, 50, 50}, {});
+  });
+  EXPECT_EQ(At(75, 25), kGreen);
+  Shoot([&](DrawList& list) {
+    list.AddSprite(*title, Rect{0, 0, 50, 50}, {});
+    list.AddSprite(*kept, Rect{50, 0, 50, 50}, {});
+  });
+  EXPECT_EQ(At(25, 25), kRed);
+  EXPECT_EQ(At(75, 25), kGreen);
+}
+
 // A full-screen panel on a plain ground opens with only its own pages: one that is drawn only beneath it is read in a
 // later frame that reads no page of its own, still before anything uncovers it.
 TEST_F(Drawing, APageHiddenUnderOpaqueColourIsReadInAFrameWithoutPagesOfItsOwn) {
@@ -823,6 +864,46 @@ TEST_F(Drawing, AGreyTextureWithoutMemorySendsEachWriteAsItsOwnAreaAndIsLostWith
   EXPECT_TRUE(texture->IsLost());
   Shoot(draw);
   EXPECT_EQ(texel(2, 2), kBlack);
+}
+
+// The driver may keep a grey picture as brightness and alpha alone; filtered and tinted, it must still draw to the byte
+// as its grey pixels do in full colour.
+TEST_F(Drawing, GreyLooksAndGreyTexturesDrawExactlyAsTheirGreyPixelsInColour) {
+  // Seven by five over the whole screen, so that nearly every pixel is filtered between texels.
+  constexpr IVec2 kSize{7, 5};
+  std::vector<Pixel> colour, grey;
+  for (int i = 0; i < kSize.x * kSize.y; ++i) {
+    const auto alpha = static_cast<std::uint8_t>(i % 3 == 0 ? 255 : 40 * (i % 6));
+    // Premultiplied, so no part is above the alpha.
+    const auto part = [&](int step) { return static_cast<std::uint8_t>((i * step + 31) % (alpha + 1)); };
+    const Pixel pixel{part(37), part(91), part(53), alpha};
+    colour.push_back(pixel);
+    const auto brightness = static_cast<std::uint8_t>(std::lround(Brightness(pixel.r, pixel.g, pixel.b)));
+    grey.push_back({brightness, brightness, brightness, alpha});
+  }
+  const auto filled = [&](Handle<Texture> texture, const std::vector<Pixel>& pixels) {
+    texture->Write({0, 0}, kSize, pixels);
+    return texture;
+  };
+  const Handle<Texture> greyInColour = filled(Texture::Create(kSize), grey);
+  const Handle<Texture> greyOnly = filled(Texture::CreateGrey(kSize), grey);
+  const Handle<Texture> inColour = filled(Texture::Create(kSize), colour);
+  // The grey look greys the tint as well.
+  const Color tint{1, 0.8f, 0.6f, 0.9f};
+  const float brightness = Brightness(tint.r, tint.g, tint.b);
+  const Color greyTint{brightness, brightness, brightness, tint.a};
+  const auto shot = [&](Handle<Texture> texture, bool greyLook, Color color) {
+    Shoot([&](DrawList& list) {
+      list.look.grey = greyLook;
+      list.AddRect(texture, {0, 0, 100, 200}, {0, 0, 1, 1}, color);
+      list.look.grey = false;
+    });
+    return picture.pixels;
+  };
+  const std::vector<Pixel> expected = shot(greyInColour, false, greyTint);
+  EXPECT_NE(expected.front(), expected.back());
+  EXPECT_TRUE(shot(greyOnly, false, greyTint) == expected);
+  EXPECT_TRUE(shot(inColour, true, tint) == expected);
 }
 
 TEST_F(Drawing, LinesMeshesAndGuidesLandWhereTheyAreInTheWorld) {

@@ -18,6 +18,7 @@
 #include "engine/host/Graphics.h"
 #include "engine/host/WindowHost.h"
 #include "engine/resources/DocumentsAhead.h"
+#include "foundation/panels/UIManager.h"
 
 extern char** environ;
 
@@ -26,8 +27,11 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-/// Long enough for the main screen to fill and the mine to start working.
+/// The bare window's run, and the game's once its main screen is up: long enough for that to fill and the mine to
+/// start working.
 constexpr int kFramesShown = 180;
+/// The longest that the game may take to reach its main screen, behind the loading bar.
+constexpr int kFramesToStart = 30 * 60;
 
 std::int64_t MonotonicNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -67,10 +71,12 @@ int ShowGame(const std::string& dataFolder) {
   host.contentFolders = {DefaultContentFolder()};
   Runtime runtime(host, {.documentsAhead = &ahead});
   StartGame();
-  for (int frame = 0; frame < kFramesShown; ++frame) {
+  for (int frame = 0, onMainScreen = 0; onMainScreen < kFramesShown; ++frame) {
+    if (frame == kFramesToStart) throw std::runtime_error("the game did not reach its main screen");
     runtime.Step(1.0 / 60);
     host.GetGraphics().Show(Screenshot::BuildDrawList());
     if (frame == 0) ReportFirstFrame();
+    if (onMainScreen > 0 || UIManager::Instance().FindUI("HUDPanel")) ++onMainScreen;
     SDL_Delay(1000 / 60);
   }
   return 0;

@@ -1,11 +1,13 @@
 #include "engine/host/SdlGraphics.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +17,40 @@
 #include "engine/resources/DocumentsAhead.h"
 
 namespace orehold {
+
+/// The few calls of the OpenGL driver beneath SDL's renderer that make and fill a texture of brightness and alpha,
+/// two bytes a pixel where SDL's own take four. Sampled, such a texture gives its brightness as red, green and blue
+/// alike, so a grey picture draws from it exactly as from its four bytes.
+struct BrightnessCalls {
+  using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+  using TexSubImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+  using PixelStorei = void(APIENTRY*)(GLenum, GLint);
+  using GetError = GLenum(APIENTRY*)();
+
+  /// Only with SDL's renderer for desktop OpenGL, whose textures are bound to GL_TEXTURE_2D.
+  static std::shared_ptr<const BrightnessCalls> Find(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    BrightnessCalls calls{
+        reinterpret_cast<TexImage2D>(find("glTexImage2D")), reinterpret_cast<TexSubImage2D>(find("glTexSubImage2D")),
+        reinterpret_cast<PixelStorei>(find("glPixelStorei")), reinterpret_cast<GetError>(find("glGetError"))};
+    if (!calls.texImage2D || !calls.texSubImage2D || !calls.pixelStorei || !calls.getError) return nullptr;
+    return std::make_shared<const BrightnessCalls>(calls);
+  }
+
+  TexImage2D texImage2D;
+  TexSubImage2D texSubImage2D;
+  PixelStorei pixelStorei;
+  GetError getError;
+};
+
+/// A texture of the driver, and the calls that fill it where it keeps only brightness and alpha.
+struct DriverTexture {
+  SDL_Texture* texture;
+  const BrightnessCalls* brightness = nullptr;
+};
+
 namespace {
 
 void Check(bool succeeded) {
@@ -42,29 +78,61 @@ void MakeGrey(std::span<Pixel> pixels) {
   }
 }
 
+/// Replaces an area of a texture of brightness and alpha with their bytes, in rows of its width one after another.
+void SendBrightness(DriverTexture target, std::span<const std::uint8_t> bytes, IVec2 corner, int width) {
+  const BrightnessCalls& calls = *target.brightness;
+  Check(SDL_GL_BindTexture(target.texture, nullptr, nullptr) == 0);
+  calls.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  calls.pixelStorei(GL_UNPACK_ROW_LENGTH, width);
+  calls.texSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, static_cast<int>(bytes.size()) / (2 * width),
+                      GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, bytes.data());
+  const bool sent = calls.getError() == GL_NO_ERROR;
+  SDL_GL_UnbindTexture(target.texture);
+  if (!sent) throw std::runtime_error("drawing failed: the driver refused a grey texture's pixels");
+}
+
 /// Replaces an area of a texture with pixels in rows of its width, one after another.
-void Send(SDL_Texture* texture, std::span<const Pixel> pixels, IVec2 corner, int width, bool grey) {
+void Send(DriverTexture target, std::span<const Pixel> pixels, IVec2 corner, int width, bool grey) {
   std::vector<Pixel> greyed;
   if (grey) {
     greyed.assign(pixels.begin(), pixels.end());
     MakeGrey(greyed);
     pixels = greyed;
   }
-  const SDL_Rect area{corner.x, corner.y, width, static_cast<int>(pixels.size()) / width};
-  Check(SDL_UpdateTexture(texture, &area, pixels.data(), width * static_cast<int>(sizeof(Pixel))) == 0);
+  const int rows = static_cast<int>(pixels.size()) / width;
+  if (target.brightness) {
+    std::vector<std::uint8_t> bytes(pixels.size() * 2);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      bytes[2 * i] = pixels[i].r;
+      bytes[2 * i + 1] = pixels[i].a;
+    }
+    SendBrightness(target, bytes, corner, width);
+    return;
+  }
+  const SDL_Rect area{corner.x, corner.y, width, rows};
+  Check(SDL_UpdateTexture(target.texture, &area, pixels.data(), width * static_cast<int>(sizeof(Pixel))) == 0);
 }
 
 /// Replaces whole rows of a texture.
-void Send(SDL_Texture* texture, std::span<const Pixel> rows, int width, int top, bool grey) {
-  Send(texture, rows, {0, top}, width, grey);
+void Send(DriverTexture target, std::span<const Pixel> rows, int width, int top, bool grey) {
+  Send(target, rows, {0, top}, width, grey);
 }
 
 /// A texture that the driver has just made holds anything: this clears it, a band of rows at a time.
-void SendClear(SDL_Texture* texture, IVec2 size) {
+void SendClear(DriverTexture target, IVec2 size) {
   constexpr int kBandRows = 64;
+  if (target.brightness) {
+    const std::vector<std::uint8_t> band(static_cast<std::size_t>(size.x) * 2 * std::min(kBandRows, size.y));
+    for (int top = 0; top < size.y; top += kBandRows) {
+      SendBrightness(target,
+                     std::span(band).first(static_cast<std::size_t>(size.x) * 2 * std::min(kBandRows, size.y - top)),
+                     {0, top}, size.x);
+    }
+    return;
+  }
   const std::vector<Pixel> band(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y));
   for (int top = 0; top < size.y; top += kBandRows) {
-    Send(texture, std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top)), size.x,
+    Send(target, std::span(band).first(static_cast<std::size_t>(size.x) * std::min(kBandRows, size.y - top)), size.x,
          top, false);
   }
 }
@@ -180,11 +248,22 @@ void SdlGraphics::UploadNewPages(const DrawList& list, std::size_t firstShown) {
       if (use.first->file == file) add(use);
     }
   }
+  if (!pages.empty()) LetGoOfPagesNotIn(list);
   for (Page& page : pages) SendPage(page);
   std::erase_if(hidden, [&](const Use& use) { return uploads.contains(use); });
   // What was decoded ahead is for the first frame alone.
   if (DocumentsAhead* ahead = Ahead(); ahead && !aheadLetGo) ahead->ForgetPages();
   aheadLetGo = true;
+}
+
+void SdlGraphics::LetGoOfPagesNotIn(const DrawList& list) {
+  std::erase_if(uploads, [&](const auto& entry) {
+    const Use& use = entry.first;
+    if (use.first->file.empty()) return false;
+    return std::ranges::none_of(list.Batches(), [&](const DrawList::Batch& batch) {
+      return batch.texture == use.first && batch.grey == use.second;
+    });
+  });
 }
 
 DocumentsAhead* SdlGraphics::Ahead() { return Runtime::Exists() ? Runtime::Current().options.documentsAhead : nullptr; }
@@ -193,7 +272,8 @@ void SdlGraphics::SendPage(Page& page) {
   // The colour first, so that the pixels can then be greyed where they are.
   std::stable_partition(page.uses.begin(), page.uses.end(), [](const auto& use) { return !use.second; });
   for (const auto& [texture, grey] : page.uses) {
-    uploads[{texture, grey}] = {Create(texture->size, false), texture->version};
+    uploads[{texture, grey}] =
+        grey ? CreateGrey(texture->size, texture->version) : Upload{Create(texture->size, false), texture->version};
   }
   const auto send = [&](std::span<Pixel> rows, int top) {
     bool greyed = false;
@@ -202,7 +282,7 @@ void SdlGraphics::SendPage(Page& page) {
         MakeGrey(rows);
         greyed = true;
       }
-      Send(uploads[{texture, grey}].texture.get(), rows, texture->size.x, top, false);
+      Send(TargetOf(uploads[{texture, grey}]), rows, texture->size.x, top, false);
     }
   };
   try {
@@ -271,16 +351,18 @@ SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
   const int width = source.size.x;
   const bool isTarget = static_cast<bool>(texture.As<RenderTexture>());
   const bool inMemory = !source.memory.pixels.empty();
-  Upload& upload = uploads[{texture, grey && !isTarget && !source.grey}];
+  const bool greyLook = grey && !isTarget && !source.grey;
+  Upload& upload = uploads[{texture, greyLook}];
   if (!upload.texture) {
-    upload = {Create(source.size, isTarget), source.version};
+    upload = greyLook || source.grey ? CreateGrey(source.size, source.version)
+                                     : Upload{Create(source.size, isTarget), source.version};
     if (!source.file.empty()) {
-      Send(upload.texture.get(), DecodedPicture::Load(source.file).Pixels(), width, 0, grey);
+      Send(TargetOf(upload), DecodedPicture::Load(source.file).Pixels(), width, 0, grey);
     } else if (inMemory) {
-      Send(upload.texture.get(), source.memory.pixels, width, 0, grey);
+      Send(TargetOf(upload), source.memory.pixels, width, 0, grey);
     } else if (!isTarget) {
-      SendClear(upload.texture.get(), source.size);
-      SendPending(upload.texture.get(), source);
+      SendClear(TargetOf(upload), source.size);
+      SendPending(TargetOf(upload), source);
     }
   } else if (upload.version != source.version) {
     if (inMemory) {
@@ -289,16 +371,16 @@ SDL_Texture* SdlGraphics::Uploaded(Handle<Texture> texture, bool grey) {
       const auto top = std::ranges::find_if(rows, isNew) - rows.begin();
       const auto end = rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isNew);
       const Pixel* pixels = source.memory.pixels.data();
-      Send(upload.texture.get(), {pixels + top * width, pixels + end * width}, width, static_cast<int>(top), grey);
+      Send(TargetOf(upload), {pixels + top * width, pixels + end * width}, width, static_cast<int>(top), grey);
     } else {
-      SendPending(upload.texture.get(), source);
+      SendPending(TargetOf(upload), source);
     }
     upload.version = source.version;
   }
   return upload.texture.get();
 }
 
-void SdlGraphics::SendPending(SDL_Texture* texture, Texture& source) {
+void SdlGraphics::SendPending(DriverTexture texture, Texture& source) {
   std::span<const Pixel> pixels = source.pendingPixels;
   for (const Texture::Area& area : source.pending) {
     const auto count = static_cast<std::size_t>(area.size.x) * static_cast<std::size_t>(area.size.y);
@@ -318,6 +400,36 @@ void SdlGraphics::ForgetTextures() {
     if (texture && texture->grey && texture->memory.pixels.empty()) texture->lost = true;
   }
   uploads.clear();
+}
+
+SdlGraphics::Upload SdlGraphics::CreateGrey(IVec2 size, std::uint32_t version) {
+  if (!brightnessFound) {
+    brightness = BrightnessCalls::Find(window.Renderer());
+    brightnessFound = true;
+  }
+  if (brightness) {
+    // SDL's texture is only a handle here: the driver's storage behind it is then made anew at the full size.
+    Owned texture = Create({2, 2}, false);
+    float width = 0, height = 0;
+    if (SDL_GL_BindTexture(texture.get(), &width, &height) == 0) {
+      // Where SDL scales texture coordinates to a larger or rectangular texture, they no longer fit the new storage.
+      bool made = false;
+      if (width == 1 && height == 1) {
+        while (brightness->getError() != GL_NO_ERROR) {
+        }
+        brightness->texImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.x, size.y, 0, GL_LUMINANCE_ALPHA,
+                               GL_UNSIGNED_BYTE, nullptr);
+        made = brightness->getError() == GL_NO_ERROR;
+      }
+      SDL_GL_UnbindTexture(texture.get());
+      if (made) return {std::move(texture), version, true};
+    }
+  }
+  return {Create(size, false), version, false};
+}
+
+DriverTexture SdlGraphics::TargetOf(const Upload& upload) const {
+  return {upload.texture.get(), upload.brightnessOnly ? brightness.get() : nullptr};
 }
 
 SdlGraphics::Owned SdlGraphics::Create(IVec2 size, bool isTarget) const {
