@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 #include "engine/core/Runtime.h"
 #include "engine/drawing/Stage.h"
 
@@ -71,8 +73,23 @@ bool Renderer::IsVisible() const {
   if (!IsActiveAndEnabled()) return false;
   if (IsOnScreen()) return true;
   const Bounds bounds = WorldBounds();
-  return std::ranges::any_of(Service<Stage>().cameras,
-                             [&](const Camera* camera) { return IsDrawnBy(*camera) && camera->Sees(bounds); });
+  Stage& stage = Service<Stage>();
+  const std::span<Camera* const> cameras = stage.cameras;
+  const std::uint64_t views = stage.views.Version(cameras);
+  // Seeing is a matter of the box and the views alone; which cameras draw it is asked each time.
+  if (views != lastSeen.views || bounds.center != lastSeen.world.center || bounds.extents != lastSeen.world.extents) {
+    lastSeen = {bounds, views, 0};
+    for (std::size_t i = 0; i < std::min(cameras.size(), kSeenKept); ++i) {
+      lastSeen.seen |= static_cast<std::uint64_t>(stage.views.Sees(i, bounds)) << i;
+    }
+  }
+  for (std::uint64_t seen = lastSeen.seen; seen != 0; seen &= seen - 1) {
+    if (IsDrawnBy(*cameras[static_cast<std::size_t>(std::countr_zero(seen))])) return true;
+  }
+  for (std::size_t i = kSeenKept; i < cameras.size(); ++i) {
+    if (stage.views.Sees(i, bounds) && IsDrawnBy(*cameras[i])) return true;
+  }
+  return false;
 }
 
 }  // namespace orehold

@@ -63,6 +63,13 @@ class Renderer : public Component {
     Bounds local, world;
     std::uint32_t placement = 0;
   } lastBounds;
+  /// Which of the first cameras saw its box when it was last asked whether it is visible, with what that depends on.
+  static constexpr std::size_t kSeenKept = 64;
+  mutable struct {
+    Bounds world;
+    std::uint64_t views = 0;
+    std::uint64_t seen = 0;
+  } lastSeen;
   /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
   mutable struct {
     std::uint64_t groups = 0;

@@ -50,6 +50,8 @@ class Stage : public Object {
 
   /// In the order that they were enabled.
   std::vector<Camera*> cameras;
+  /// What those cameras see, for the renderers that ask whether they are visible.
+  Camera::Views views;
   Signal<Handle<Camera>> beforeCull;
   /// Draws over all that lies on the screen, in pixels from the bottom left.
   Signal<DrawList&> overlay;
