@@ -60,8 +60,7 @@ Look Renderer::CurrentLook() const {
 Bounds Renderer::WorldBounds() const {
   const Bounds local = LocalBounds();
   const std::uint32_t placement = GetNode().PlacementVersion();
-  if (placement != lastBounds.placement || local.center != lastBounds.local.center ||
-      local.extents != lastBounds.local.extents) {
+  if (placement != lastBounds.placement || !SameBox(local, lastBounds.local)) {
     lastBounds = {local, local.Transformed(GetNode().LocalToWorld()), placement};
   }
   return lastBounds.world;
@@ -77,7 +76,7 @@ bool Renderer::IsVisible() const {
   const std::span<Camera* const> cameras = stage.cameras;
   const std::uint64_t views = stage.views.Version(cameras);
   // Seeing is a matter of the box and the views alone; which cameras draw it is asked each time.
-  if (views != lastSeen.views || bounds.center != lastSeen.world.center || bounds.extents != lastSeen.world.extents) {
+  if (views != lastSeen.views || !SameBox(bounds, lastSeen.world)) {
     lastSeen = {bounds, views, 0};
     for (std::size_t i = 0; i < std::min(cameras.size(), kSeenKept); ++i) {
       lastSeen.seen |= static_cast<std::uint64_t>(stage.views.Sees(i, bounds)) << i;

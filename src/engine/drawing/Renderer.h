@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/drawing/Material.h"
 #include "engine/drawing/PropertyBlock.h"
 #include "engine/drawing/SortingLayer.h"
@@ -10,6 +13,13 @@ namespace orehold {
 class BoundsGroup;
 class Camera;
 class DrawList;
+
+/// Whether two boxes are the same to the bit, which is quicker than by value, and stricter.
+inline bool SameBox(const Bounds& a, const Bounds& b) {
+  static_assert(sizeof(Bounds) == 6 * sizeof(float));
+  // The bits of the floats are what is meant: a box that differs only in the sign of a zero is merely asked again.
+  return std::memcmp(&a, &b, sizeof(Bounds)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 /// A component that is drawn. The order is sorting layer, then sorting order, then depth from far to near, then age.
 class Renderer : public Component {
