@@ -122,10 +122,11 @@ void FrameDrawer::Queue(Renderer& renderer, float nearness) {
 
 void FrameDrawer::DrawQueue() {
   std::ranges::sort(queue, {}, &Queued::order);
+  const Stage& stage = Service<Stage>();
   for (const Queued& queued : queue) {
     Renderer& renderer = *queued.renderer;
     list.SetTransform(renderer.GetNode().LocalToWorld());
-    list.look = renderer.CurrentLook();
+    list.look = renderer.CurrentLook(stage);
     Guarded(renderer.Self(), [&] { renderer.Draw(list); });
     list.PopAllClips();
   }

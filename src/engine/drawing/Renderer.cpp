@@ -35,10 +35,11 @@ void Renderer::SetSortingLayerId(int id) {
   sortingLayer = layer.value_or(SortingLayer::Default);
 }
 
-Look Renderer::CurrentLook() const {
+Look Renderer::CurrentLook() const { return CurrentLook(Service<Stage>()); }
+
+Look Renderer::CurrentLook(const Stage& stage) const {
   Look look = Material::LookOf(material);
   properties.ApplyTo(look);
-  const Stage& stage = Service<Stage>();
   if (!stage.HasLookGroups()) return look;
   // Where no group was found above, none is while the groups stay and the node keeps its place. Changing parent marks
   // the node moved, so an unchanged placement means unchanged ancestors.

@@ -13,6 +13,7 @@ namespace orehold {
 class BoundsGroup;
 class Camera;
 class DrawList;
+class Stage;
 
 /// Whether two boxes are the same to the bit, which is quicker than by value, and stricter.
 inline bool SameBox(const Bounds& a, const Bounds& b) {
@@ -38,6 +39,8 @@ class Renderer : public Component {
   void ClearPropertyBlock() { properties.Clear(); }
   /// Its material, its property block and the look groups above it, taken together.
   Look CurrentLook() const;
+  /// The same, for one who has the stage at hand already.
+  Look CurrentLook(const Stage& stage) const;
 
   /// The box around it in its node's space.
   virtual Bounds LocalBounds() const = 0;
