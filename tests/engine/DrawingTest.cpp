@@ -201,6 +201,20 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
          host.screenSize = {100, 200};
        },
        true, false},
+      {"the viewport closes",
+       [&] {
+         camera->viewport = {0, 0, 1, 0};
+       },
+       false, false},
+      {"and opens again",
+       [&] {
+         camera->viewport = {0, 0, 1, 1};
+       },
+       true, false},
+      {"the mask leaves out their layer", [&] { camera->cullingMask = 0; }, false, false},
+      {"and takes it in again", [&] { camera->cullingMask = ~0u; }, true, false},
+      {"the camera is switched off", [&] { camera->SetEnabled(false); }, false, false},
+      {"and on again", [&] { camera->SetEnabled(true); }, true, false},
   };
   for (const auto& [what, step, lowShown, asideShown] : steps) {
     step();

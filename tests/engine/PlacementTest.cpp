@@ -176,6 +176,8 @@ TEST(SameBits, TellsTheZerosApartAndFindsANaNTheSameAsItself) {
   EXPECT_FALSE(SameBits(Color{1, 1, 1, 0}, Color{1, 1, 1, -0.0f}));
   EXPECT_TRUE(SameBits(Color{nan, 0, 0, 1}, Color{nan, 0, 0, 1}));
   EXPECT_FALSE(SameBits(std::array<float, 3>{1, 2, 3}, std::array<float, 3>{1, 2, 4}));
+  EXPECT_FALSE(SameBits(Bounds{{0, 1, 2}, {1, 1, 0}}, Bounds{{0, 1, 2}, {1, 1, -0.0f}}));
+  EXPECT_TRUE(SameBits(Bounds{{0, 1, 2}, {1, 1, 0}}, Bounds{{0, 1, 2}, {1, 1, 0}}));
 }
 
 }  // namespace

@@ -131,6 +131,10 @@ inline bool SameBits(const Quat& a, const Quat& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
 }
 
+inline bool SameBits(const Bounds& a, const Bounds& b) {
+  return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
+}
+
 /// Colours are compared often while drawing, so all four channels at once.
 inline bool SameBits(const Color& a, const Color& b) {
   using Bits = std::array<std::uint64_t, 2>;

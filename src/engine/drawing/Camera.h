@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/drawing/Texture.h"
 #include "engine/scene/Node.h"
@@ -49,6 +51,20 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vec2 point) const;
 
   bool SeesLayer(int layer) const { return (cullingMask >> layer & 1) != 0; }
+
+ private:
+  /// All that the sight is worked out from.
+  struct SightSource {
+    std::uint32_t customView = 0;
+    std::uint32_t placement = 0;
+    IVec2 targetSize;
+    Rect viewport;
+    float orthographicSize = 0;
+
+    bool operator==(const SightSource&) const = default;
+  };
+
+ public:
   /// Whether a box in the world reaches into the view. Nothing is too near or too far.
   bool Sees(const Bounds& world) const;
 
@@ -76,6 +92,31 @@ class Camera : public Component {
     };
 
     std::array<Edge, 2> edges;
+  };
+
+  /// What each of a list of cameras sees, kept to test many boxes between frames. A camera's fields have no change
+  /// signal, so each reading compares the cameras with what was kept, by value.
+  class Views {
+   public:
+    /// Differs from its last reading whenever the list or what a camera in it sees has changed since.
+    std::uint64_t Version(std::span<Camera* const> cameras);
+    /// Whether the camera at that place in the list sees the box, as of the last reading.
+    bool Sees(std::size_t camera, const Bounds& world) const {
+      const std::optional<Sight>& sight = kept[camera].sight;
+      return sight && sight->Sees(world);
+    }
+
+   private:
+    /// The camera's identity and all that its sight is worked out from, to the bit.
+    using Key = std::array<std::uint32_t, 10>;
+    struct Kept {
+      Key key{};
+      /// Absent for an empty viewport.
+      std::optional<Sight> sight;
+    };
+
+    std::vector<Kept> kept;
+    std::uint64_t version = 1;
   };
 
   void OnRead(const Data& fields) override;
@@ -109,16 +150,6 @@ class Camera : public Component {
   mutable Mat4 defaultView;
   mutable std::uint32_t defaultViewPlacement = 0;
 
-  /// All that the sight is worked out from.
-  struct SightSource {
-    std::uint32_t customView = 0;
-    std::uint32_t placement = 0;
-    IVec2 targetSize;
-    Rect viewport;
-    float orthographicSize = 0;
-
-    bool operator==(const SightSource&) const = default;
-  };
   /// The last sight worked out, kept for the many boxes of a frame.
   mutable std::optional<Sight> lastSight;
   mutable SightSource lastSightSource;

@@ -190,6 +190,17 @@ class DrawList {
     void Add(const DrawList& list, Handle<Texture> texture, const Rect& rect, const Rect& uv, Pixel shade);
     /// Makes `MadeUnder` false until they are begun again.
     void Forget() { made = false; }
+    /// For a graphic that adds its rectangles one by one while it moves: forgets those made before, and notes the
+    /// list's current transform and look, so that `StayedUnder` tells next time whether it has stood still since. It
+    /// makes room as `Begin` does, for as many rectangles as `rects` in `runs` runs of one texture, so that keeping
+    /// them once the graphic stands still takes nothing from the heap.
+    void PassOver(const DrawList& list, std::size_t rects, std::size_t runs) {
+      Begin(list, rects);
+      pieces.reserve(runs);
+      made = false;
+    }
+    /// Whether they were last begun or passed over under the list's current transform and look.
+    bool StayedUnder(const DrawList& list) const { return under == UnderOf(list); }
 
    private:
     friend class DrawList;

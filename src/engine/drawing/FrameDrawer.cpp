@@ -79,7 +79,7 @@ void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
   seen.resize(renderers.size());
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     Renderer* renderer = renderers[i];
-    Seen& last = seen[i];
+    Seen& last = seen.data()[i];
     if (renderer->IsOnScreen()) {
       onScreen.push_back(renderer);
       last.known = false;
@@ -92,7 +92,7 @@ void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
       continue;
     }
     const Bounds world = renderer->WorldBounds();
-    if (!sameViews || !last.known || world.center != last.world.center || world.extents != last.world.extents) {
+    if (!sameViews || !last.known || !SameBits(world, last.world)) {
       last = {world, 0, true};
       for (std::size_t camera = 0; camera < kept; ++camera) {
         last.seen |= static_cast<std::uint64_t>(sights[camera].Sees(world)) << camera;
@@ -122,10 +122,11 @@ void FrameDrawer::Queue(Renderer& renderer, float nearness) {
 
 void FrameDrawer::DrawQueue() {
   std::ranges::sort(queue, {}, &Queued::order);
+  const Stage& stage = Service<Stage>();
   for (const Queued& queued : queue) {
     Renderer& renderer = *queued.renderer;
     list.SetTransform(renderer.GetNode().LocalToWorld());
-    list.look = renderer.CurrentLook();
+    list.look = renderer.CurrentLook(stage);
     Guarded(renderer.Self(), [&] { renderer.Draw(list); });
     list.PopAllClips();
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 #include "engine/core/Runtime.h"
 #include "engine/drawing/Stage.h"
 
@@ -33,10 +35,11 @@ void Renderer::SetSortingLayerId(int id) {
   sortingLayer = layer.value_or(SortingLayer::Default);
 }
 
-Look Renderer::CurrentLook() const {
+Look Renderer::CurrentLook() const { return CurrentLook(Service<Stage>()); }
+
+Look Renderer::CurrentLook(const Stage& stage) const {
   Look look = Material::LookOf(material);
   properties.ApplyTo(look);
-  const Stage& stage = Service<Stage>();
   if (!stage.HasLookGroups()) return look;
   // Where no group was found above, none is while the groups stay and the node keeps its place. Changing parent marks
   // the node moved, so an unchanged placement means unchanged ancestors.
@@ -58,8 +61,7 @@ Look Renderer::CurrentLook() const {
 Bounds Renderer::WorldBounds() const {
   const Bounds local = LocalBounds();
   const std::uint32_t placement = GetNode().PlacementVersion();
-  if (placement != lastBounds.placement || local.center != lastBounds.local.center ||
-      local.extents != lastBounds.local.extents) {
+  if (placement != lastBounds.placement || !SameBits(local, lastBounds.local)) {
     lastBounds = {local, local.Transformed(GetNode().LocalToWorld()), placement};
   }
   return lastBounds.world;
@@ -71,8 +73,23 @@ bool Renderer::IsVisible() const {
   if (!IsActiveAndEnabled()) return false;
   if (IsOnScreen()) return true;
   const Bounds bounds = WorldBounds();
-  return std::ranges::any_of(Service<Stage>().cameras,
-                             [&](const Camera* camera) { return IsDrawnBy(*camera) && camera->Sees(bounds); });
+  Stage& stage = Service<Stage>();
+  const std::span<Camera* const> cameras = stage.cameras;
+  const std::uint64_t views = stage.views.Version(cameras);
+  // Seeing is a matter of the box and the views alone; which cameras draw it is asked each time.
+  if (views != lastSeen.views || !SameBits(bounds, lastSeen.world)) {
+    lastSeen = {bounds, views, 0};
+    for (std::size_t i = 0; i < std::min(cameras.size(), kSeenKept); ++i) {
+      lastSeen.seen |= static_cast<std::uint64_t>(stage.views.Sees(i, bounds)) << i;
+    }
+  }
+  for (std::uint64_t seen = lastSeen.seen; seen != 0; seen &= seen - 1) {
+    if (IsDrawnBy(*cameras[static_cast<std::size_t>(std::countr_zero(seen))])) return true;
+  }
+  for (std::size_t i = kSeenKept; i < cameras.size(); ++i) {
+    if (stage.views.Sees(i, bounds) && IsDrawnBy(*cameras[i])) return true;
+  }
+  return false;
 }
 
 }  // namespace orehold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/drawing/Material.h"
 #include "engine/drawing/PropertyBlock.h"
 #include "engine/drawing/SortingLayer.h"
@@ -10,6 +12,7 @@ namespace orehold {
 class BoundsGroup;
 class Camera;
 class DrawList;
+class Stage;
 
 /// A component that is drawn. The order is sorting layer, then sorting order, then depth from far to near, then age.
 class Renderer : public Component {
@@ -28,6 +31,8 @@ class Renderer : public Component {
   void ClearPropertyBlock() { properties.Clear(); }
   /// Its material, its property block and the look groups above it, taken together.
   Look CurrentLook() const;
+  /// The same, for one who has the stage at hand already.
+  Look CurrentLook(const Stage& stage) const;
 
   /// The box around it in its node's space.
   virtual Bounds LocalBounds() const = 0;
@@ -63,6 +68,13 @@ class Renderer : public Component {
     Bounds local, world;
     std::uint32_t placement = 0;
   } lastBounds;
+  /// Which of the first cameras saw its box when it was last asked whether it is visible, with what that depends on.
+  static constexpr std::size_t kSeenKept = 64;
+  mutable struct {
+    Bounds world;
+    std::uint64_t views = 0;
+    std::uint64_t seen = 0;
+  } lastSeen;
   /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
   mutable struct {
     std::uint64_t groups = 0;

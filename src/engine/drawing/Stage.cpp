@@ -49,20 +49,9 @@ void Stage::RemoveLookGroup(const LookGroup& group) {
   }
 }
 
-BoundsGroup* Stage::GroupOf(const Renderer& renderer) const {
+BoundsGroup* Stage::FindGroupOf(const Renderer& renderer) const {
   auto& last = renderer.lastGroup;
   const Node& node = renderer.GetNode();
-  if (last.groups == groupsVersion) {
-    // The group above holds all that any group below it holds, so it answers for the renderer for as long as it stays
-    // below it. This asks nothing of the node's placement, which would have to be worked out for a node that moved.
-    if (BoundsGroup* group = last.group.Get()) {
-      const Node& top = group->GetNode();
-      if (&node == &top || node.IsDescendantOf(top)) return group;
-    } else if (last.placement == node.PlacementVersion()) {
-      // Changing parent marks the node and all below it moved, so an unchanged placement means unchanged ancestors.
-      return nullptr;
-    }
-  }
   BoundsGroup* found = nullptr;
   if (!groups.empty()) {
     for (const Node* at = &node; at && !found; at = at->Parent().Get()) {

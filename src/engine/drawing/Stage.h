@@ -32,7 +32,22 @@ class Stage : public Object {
   /// The nearest on the renderer's node or above it when it was looked for, or null. It is looked for again when a
   /// group has come or gone, when the renderer is no longer below the one found, and, where none was found, when the
   /// node or an ancestor has moved, as it does on changing parent.
-  BoundsGroup* GroupOf(const Renderer& renderer) const;
+  BoundsGroup* GroupOf(const Renderer& renderer) const {
+    const auto& last = renderer.lastGroup;
+    // The group above holds all that any group below it holds, so it answers for the renderer for as long as it stays
+    // below it. This asks nothing of the node's placement, which would have to be worked out for a node that moved.
+    const Node& node = renderer.GetNode();
+    if (last.groups == groupsVersion) {
+      if (BoundsGroup* group = last.group.Get()) {
+        const Node& top = group->GetNode();
+        if (&node == &top || node.IsDescendantOf(top)) return group;
+      } else if (last.placement == node.PlacementVersion()) {
+        // Changing parent marks the node and all below it moved, so an unchanged placement means unchanged ancestors.
+        return nullptr;
+      }
+    }
+    return FindGroupOf(renderer);
+  }
 
   /// One for each node at most: the last enabled there.
   void AddLookGroup(const LookGroup& group);
@@ -50,12 +65,16 @@ class Stage : public Object {
 
   /// In the order that they were enabled.
   std::vector<Camera*> cameras;
+  /// What those cameras see, for the renderers that ask whether they are visible.
+  Camera::Views views;
   Signal<Handle<Camera>> beforeCull;
   /// Draws over all that lies on the screen, in pixels from the bottom left.
   Signal<DrawList&> overlay;
 
  private:
   void AnnounceCull();
+  /// Looks for the nearest group again, and keeps what it found on the renderer.
+  BoundsGroup* FindGroupOf(const Renderer& renderer) const;
 
   /// One of 256, from the node's address.
   static std::size_t NodeBit(const Node& node) {

@@ -142,25 +142,36 @@ void Text::DrawLetters(DrawList& list, const Rect& drawn, const GlyphStyle& styl
     placed.quads.Forget();
   }
   const Color base = ink ? *ink : color;
-  if (!placed.quads.MadeUnder(list) || !SameBits(base, placed.color)) {
+  const bool sameColor = SameBits(base, placed.color);
+  if (placed.quads.MadeUnder(list) && sameColor) return list.AddQuads(placed.quads);
+  placed.color = base;
+  // Letters that moved or changed colour since they were last drawn are added one by one, as making them again would
+  // cost more than that; they are kept once they stand still. Both give the same points.
+  const bool moved = !sameColor || !placed.quads.StayedUnder(list);
+  if (moved) {
+    placed.quads.PassOver(list, placed.letters.size(), placed.runs);
+  } else {
     placed.quads.Begin(list, placed.letters.size());
-    placed.color = base;
-    // Each run of letters in one colour is shaded once.
-    Color shaded = base;
-    Pixel shade = list.Shade(shaded);
-    for (const Placed::Letter& letter : placed.letters) {
-      if (!ink) {
-        const std::optional<Color>& own = layout.letters[letter.index].color;
-        const Color wanted = own ? own->WithAlpha(own->a * color.a) : color;
-        if (wanted != shaded) {
-          shaded = wanted;
-          shade = list.Shade(wanted);
-        }
+  }
+  // Each run of letters in one colour is shaded once.
+  Color shaded = base;
+  Pixel shade = list.Shade(shaded);
+  for (const Placed::Letter& letter : placed.letters) {
+    if (!ink) {
+      const std::optional<Color>& own = layout.letters[letter.index].color;
+      const Color wanted = own ? own->WithAlpha(own->a * color.a) : color;
+      if (wanted != shaded) {
+        shaded = wanted;
+        shade = list.Shade(wanted);
       }
+    }
+    if (moved) {
+      list.AddShadedRect(letter.glyph->texture, letter.box, letter.glyph->uv, shade);
+    } else {
       placed.quads.Add(list, letter.glyph->texture, letter.box, letter.glyph->uv, shade);
     }
   }
-  list.AddQuads(placed.quads);
+  if (!moved) list.AddQuads(placed.quads);
 }
 
 void Text::Place(const Rect& drawn, const GlyphStyle& style, Placed& placed) {
@@ -168,6 +179,7 @@ void Text::Place(const Rect& drawn, const GlyphStyle& style, Placed& placed) {
   const float em = drawnFontSize;
   const float border = outline * em / fontSize;
   placed.letters.clear();
+  placed.runs = 0;
   Vec2 pen(0, drawn.Max().y - kBaseline * em);
   for (const TextLayout::Line& line : layout.lines) {
     pen.x = drawn.x + border + (drawn.width - 2 * border - line.width * em) * ShareBefore(align);
@@ -175,6 +187,7 @@ void Text::Place(const Rect& drawn, const GlyphStyle& style, Placed& placed) {
       const TextLayout::Letter& letter = layout.letters[i];
       const GlyphAtlas::Glyph& glyph = atlas.Get(letter.codepoint, style);
       if (glyph.texture) {
+        if (placed.letters.empty() || placed.letters.back().glyph->texture != glyph.texture) ++placed.runs;
         placed.letters.push_back(
             {&glyph, Rect::FromCorners(pen + glyph.box.Min() * em, pen + glyph.box.Max() * em), i});
       }

@@ -96,6 +96,8 @@ class Text : public Graphic {
 
     Key key;
     std::vector<Letter> letters;
+    /// How many runs of letters on one texture they make.
+    std::size_t runs = 0;
     /// The letters as the list last placed and shaded them, in `color`, which is the ink when there is one.
     DrawList::Quads quads;
     Color color;

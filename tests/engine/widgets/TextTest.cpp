@@ -132,6 +132,31 @@ TEST_F(TextTest, ALabelDrawnAgainAfterAChangeLooksAsIfItWereNew) {
   }
 }
 
+TEST_F(TextTest, ALabelThatMovesOrFadesDrawsWhatItWouldIfItStoodStill) {
+  Show(
+      " {Box: {size: [500, 300], RectMask: {}, children: {Label: {size: [400, 200], Text: "
+      "{text: '<color=red>金</color>币 12', fontSize: 60, outline: 4}}}}}");
+  Text& label = Get<Text>("Box/Label");
+  // Moving, then fading where it stands, then still; partly out of the mask at times.
+  const std::function<void(int)> steps[] = {
+      [&](int frame) {
+        label.GetNode().SetLocalPosition({37.0f * static_cast<float>(frame), 11.0f * static_cast<float>(frame), 0});
+      },
+      [&](int frame) { label.color = label.color.WithAlpha(1 - 0.2f * static_cast<float>(frame)); },
+      [](int) {},
+  };
+  for (std::size_t step = 0; step < std::size(steps); ++step) {
+    for (int frame = 1; frame <= 3; ++frame) {
+      steps[step](frame);
+      const auto drawn = DrawnPoints();
+      ASSERT_FALSE(drawn.empty());
+      // Laid out anew, its letters are made again where they stand.
+      label.OnValidate();
+      EXPECT_EQ(drawn, DrawnPoints()) << "step " << step << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(TextTest, TextWhosePagesKeepNoPixelsIsDrawnAgainWhenTheDriverLosesThem) {
   struct KeptAgainAfter {
     ~KeptAgainAfter() { Texture::KeepGreyPixels(true); }
