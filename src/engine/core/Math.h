@@ -107,18 +107,32 @@ T Lerp(const T& from, const T& to, float t) {
 
 inline bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
+namespace detail {
+
+/// Where the bits of two sets of numbers differ, gathered without a branch for each number.
+inline std::uint32_t BitsApart(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b);
+}
+
+template <glm::length_t L>
+std::uint32_t BitsApart(const glm::vec<L, float>& a, const glm::vec<L, float>& b) {
+  std::uint32_t apart = 0;
+  for (glm::length_t i = 0; i < L; ++i) apart |= BitsApart(a[i], b[i]);
+  return apart;
+}
+
+}  // namespace detail
+
 template <glm::length_t L>
 bool SameBits(const glm::vec<L, float>& a, const glm::vec<L, float>& b) {
-  for (glm::length_t i = 0; i < L; ++i)
-    if (!SameBits(a[i], b[i])) return false;
-  return true;
+  return detail::BitsApart(a, b) == 0;
 }
 
 template <glm::length_t C, glm::length_t R>
 bool SameBits(const glm::mat<C, R, float>& a, const glm::mat<C, R, float>& b) {
-  for (glm::length_t c = 0; c < C; ++c)
-    if (!SameBits(a[c], b[c])) return false;
-  return true;
+  std::uint32_t apart = 0;
+  for (glm::length_t c = 0; c < C; ++c) apart |= detail::BitsApart(a[c], b[c]);
+  return apart == 0;
 }
 
 template <std::size_t N>
@@ -128,11 +142,12 @@ bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
 }
 
 inline bool SameBits(const Quat& a, const Quat& b) {
-  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+  return (detail::BitsApart(a.x, b.x) | detail::BitsApart(a.y, b.y) | detail::BitsApart(a.z, b.z) |
+          detail::BitsApart(a.w, b.w)) == 0;
 }
 
 inline bool SameBits(const Bounds& a, const Bounds& b) {
-  return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
+  return (detail::BitsApart(a.center, b.center) | detail::BitsApart(a.extents, b.extents)) == 0;
 }
 
 /// Colours are compared often while drawing, so all four channels at once.
