@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -257,13 +261,24 @@ void SdlGraphics::UploadNewPages(const DrawList& list, std::size_t firstShown) {
 }
 
 void SdlGraphics::LetGoOfPagesNotIn(const DrawList& list) {
-  std::erase_if(uploads, [&](const auto& entry) {
+  const std::size_t erased = std::erase_if(uploads, [&](const auto& entry) {
     const Use& use = entry.first;
     if (use.first->file.empty()) return false;
     return std::ranges::none_of(list.Batches(), [&](const DrawList::Batch& batch) {
       return batch.texture == use.first && batch.grey == use.second;
     });
   });
+  if (erased == 0) return;
+  // The driver holds on to the last textures that it drew from until it is given others, and keeps the memory of a
+  // page then freed among its own, so that the pages about to be sent would come on top. A triangle of no area, which
+  // draws nothing, gives it another; and the freed memory goes back to the system.
+  const Owned other = Create({1, 1}, false);
+  const std::array<SDL_Vertex, 3> nowhere{};
+  Check(SDL_RenderGeometry(window.Renderer(), other.get(), nowhere.data(), nowhere.size(), nullptr, 0) == 0);
+  SDL_RenderFlush(window.Renderer());
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 DocumentsAhead* SdlGraphics::Ahead() { return Runtime::Exists() ? Runtime::Current().options.documentsAhead : nullptr; }
