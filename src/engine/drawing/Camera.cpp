@@ -1,6 +1,5 @@
 #include "engine/drawing/Camera.h"
 
-#include <bit>
 
 #include "engine/core/Runtime.h"
 #include "engine/drawing/Screen.h"
@@ -124,28 +123,18 @@ std::uint64_t Camera::Views::Version(std::span<Camera* const> cameras) {
   }
   // The screen is asked for once, and only where a camera draws on it.
   IVec2 screen(-1);
-  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const Camera& camera = *cameras[i];
     const RenderTexture* texture = camera.targetTexture.Get();
     if (!texture && screen.x < 0) screen = Screen::Size();
-    const IVec2 size = texture ? texture->Size() : screen;
-    const Rect& view = camera.viewport;
     const Key key{camera.Self().Id(),
-                  camera.customViewVersion,
-                  camera.GetNode().PlacementVersion(),
-                  static_cast<std::uint32_t>(size.x),
-                  static_cast<std::uint32_t>(size.y),
-                  bits(view.x),
-                  bits(view.y),
-                  bits(view.width),
-                  bits(view.height),
-                  bits(camera.orthographicSize)};
+                  {camera.customViewVersion, camera.GetNode().PlacementVersion(), texture ? texture->Size() : screen,
+                   camera.viewport, camera.orthographicSize}};
     Kept& last = kept.data()[i];
     if (key == last.key) continue;
     last.key = key;
     last.sight.reset();
-    if (!view.IsEmpty()) last.sight.emplace(camera.WorldToCameraMatrix(), camera.HalfView());
+    if (!camera.viewport.IsEmpty()) last.sight.emplace(camera.WorldToCameraMatrix(), camera.HalfView());
     ++version;
   }
   return version;

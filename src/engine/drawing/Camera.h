@@ -107,10 +107,15 @@ class Camera : public Component {
     }
 
    private:
-    /// The camera's identity and all that its sight is worked out from, to the bit.
-    using Key = std::array<std::uint32_t, 10>;
+    /// The camera's identity and all that its sight is worked out from.
+    struct Key {
+      std::uint32_t camera = 0;
+      SightSource source;
+
+      bool operator==(const Key&) const = default;
+    };
     struct Kept {
-      Key key{};
+      Key key;
       /// Absent for an empty viewport.
       std::optional<Sight> sight;
     };
