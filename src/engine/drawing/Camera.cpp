@@ -1,6 +1,5 @@
 #include "engine/drawing/Camera.h"
 
-
 #include "engine/core/Runtime.h"
 #include "engine/drawing/Screen.h"
 #include "engine/drawing/Stage.h"
