@@ -49,8 +49,7 @@ Data Curve::ToData() const {
 float Curve::Evaluate(float time) const {
   const Key* const first = keys.data();
   const Key* const end = first + keys.size();
-  if (first == end) return 0;
-  // The keys are in order of time, so a curve that has ended holds its last value without a search.
+  if (slopes.empty()) return Evaluate(first, end, time);
   if (end[-1].time <= time) return end[-1].value;
   const Key* to = first;
   while (to->time <= time) ++to;
@@ -59,7 +58,6 @@ float Curve::Evaluate(float time) const {
   const Key& from = to[-1];
   const float span = to->time - from.time;
   const float t = (time - from.time) / span;
-  if (slopes.empty()) return LerpUnclamped(from.value, to->value, Eased(to->ease, t));
   const std::size_t next = static_cast<std::size_t>(to - first);
   const float bend = span * t * (1 - t) * ((1 - t) * slopes[next - 1].out - t * slopes[next].in);
   return LerpUnclamped(from.value, to->value, t * t * (3 - 2 * t)) + bend;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/motion/Ease.h"
 
 namespace orehold {
@@ -43,6 +44,17 @@ class Curve {
 
   /// 0 for a curve without keys.
   float Evaluate(float time) const;
+  /// What a curve of the eased keys from `first` to `end` gives at `time`, for keys that are kept elsewhere.
+  static float Evaluate(const Key* first, const Key* end, float time) {
+    if (first == end) return 0;
+    // The keys are in order of time, so a curve that has ended holds its last value without a search.
+    if (end[-1].time <= time) return end[-1].value;
+    const Key* to = first;
+    while (to->time <= time) ++to;
+    if (to == first) return first->value;
+    const Key& from = to[-1];
+    return LerpUnclamped(from.value, to->value, Eased(to->ease, (time - from.time) / (to->time - from.time)));
+  }
   bool IsEmpty() const { return keys.empty(); }
   std::span<const Key> Keys() const { return keys; }
   float EndTime() const { return keys.empty() ? 0 : keys.back().time; }

@@ -56,6 +56,11 @@ Curve ReadCurve(const Data& track) {
 
 }  // namespace
 
+void SkeletonClip::AddCurve(std::size_t channel, std::span<const Curve::Key> eased) {
+  curves.push_back({static_cast<std::uint32_t>(channel), static_cast<std::uint32_t>(eased.size())});
+  keys.insert(keys.end(), eased.begin(), eased.end());
+}
+
 OREHOLD_TYPE(SkeletonData, Asset);
 
 void SkeletonData::Describe(TypeBuilder<SkeletonData>& type) {
@@ -137,14 +142,14 @@ void SkeletonData::ReadBoneTracks(const Data& entry, SkeletonClip& clip) const {
   for (const Data& track : entry.Entries()) {
     const auto channel = static_cast<std::size_t>(std::ranges::find(kChannelNames, track.key) - kChannelNames.begin());
     if (channel == kChannelNames.size()) FailKey(track, kChannelNames);
-    clip.curves.push_back({first + channel, ReadCurve(track)});
+    clip.AddCurve(first + channel, ReadCurve(track).Keys());
   }
 }
 
 void SkeletonData::ReadSlotTracks(const Data& entry, SkeletonClip& clip) const {
   const std::size_t slot = IndexOf(slots, entry.key, "slot", entry);
   AllowOnly(entry, {"alpha", "sprite"});
-  if (const Data* alpha = entry.Find("alpha")) clip.curves.push_back({AlphaChannel(slot), ReadCurve(*alpha)});
+  if (const Data* alpha = entry.Find("alpha")) clip.AddCurve(AlphaChannel(slot), ReadCurve(*alpha).Keys());
   if (const Data* keys = entry.Find("sprite")) {
     const std::vector<Curve::Key> timing = Curve::ReadTiming(*keys);
     for (std::size_t i = 0; i < timing.size(); ++i) {

@@ -17,9 +17,10 @@ struct SkeletonClip {
     float time = 0;
     std::string name;
   };
+  /// A curve that moves one channel of a pose. Its keys follow those of the curve before it in the clip's keys.
   struct CurveTrack {
-    std::size_t channel = 0;
-    Curve curve;
+    std::uint32_t channel = 0;
+    std::uint32_t keyCount = 0;
   };
   struct SpriteKey {
     std::size_t slot = 0;
@@ -32,9 +33,13 @@ struct SkeletonClip {
   /// In order of time, as are each slot's sprite keys.
   std::vector<Marker> events;
   std::vector<CurveTrack> curves;
+  /// Those of all its curves, which are eased, in the order of the curves, so that posing reads them in one run.
+  std::vector<Curve::Key> keys;
   std::vector<SpriteKey> sprites;
   /// For each bone, whether any of the curves moves it.
   std::vector<std::uint8_t> keyedBones;
+
+  void AddCurve(std::size_t channel, std::span<const Curve::Key> eased);
 };
 
 /// A rig: bones, the sprites that hang on them, and its animations.

@@ -10,7 +10,11 @@ namespace {
 void ApplyCurves(const SkeletonClip& clip, float time, std::vector<float>& channels) {
   // The rig that the clip belongs to has checked each channel against the length of its pose.
   float* row = channels.data();
-  for (const SkeletonClip::CurveTrack& track : clip.curves) row[track.channel] = track.curve.Evaluate(time);
+  const Curve::Key* keys = clip.keys.data();
+  for (const SkeletonClip::CurveTrack& track : clip.curves) {
+    row[track.channel] = Curve::Evaluate(keys, keys + track.keyCount, time);
+    keys += track.keyCount;
+  }
 }
 
 /// Column by column, which the compiler does without first making the whole on the stack.

@@ -109,6 +109,28 @@ TEST_F(SkeletonTest, MixesFromWhatWasShowingTheShortWayRound) {
   EXPECT_THAT(Hand(), IsNear(Vec3(1, 2, 0)));
 }
 
+TEST_F(SkeletonTest, EachCurveOfAClipMovesItsOwnChannel) {
+  // Curves of different lengths, on a bone keyed after one that no clip moves.
+  const std::string x = "[[0, 0], [0.5, 40, Linear], [1, 0]]", y = "[[0, 50]]",
+                    angle = "[[0.2, 0], [0.8, 90, OutQuad]]";
+  Provide("Walker",
+          "type: SkeletonData\nbones: {still: {}, arm: {}, hand: {parent: arm, at: [100, 0]}}\n"
+          "animations: {walk: {duration: 1, bones: {arm: {x: " +
+              x + ", y: " + y + ", angle: " + angle + "}}}}");
+  const Handle<SkeletonAnimation> walker =
+      Spawn("{SkeletonAnimation: {skeleton: Walker, animation: walk}}")->GetComponent<SkeletonAnimation>();
+  const Curve xCurve = Curve::FromData(Data::Parse(x, "x")), yCurve = Curve::FromData(Data::Parse(y, "y")),
+              angleCurve = Curve::FromData(Data::Parse(angle, "angle"));
+  for (int i = 0; i < 6; ++i) {
+    RunFor(0.15);
+    const float time = walker->Current()->TrackTime(), turned = glm::radians(angleCurve.Evaluate(time));
+    const Vec2 arm(xCurve.Evaluate(time), yCurve.Evaluate(time));
+    EXPECT_THAT(walker->BonePosition("hand"),
+                IsNear(Vec3(arm + 100.0f * Vec2(std::cos(turned), std::sin(turned)), 0) / kPixelsPerUnit, 1e-4f))
+        << time;
+  }
+}
+
 TEST_F(SkeletonTest, RigsInStepShareAPoseYetEachFollowsItsOwnTime) {
   const Handle<SkeletonAnimation> other =
       Spawn("{SkeletonAnimation: {skeleton: Rig, animation: flip}}")->GetComponent<SkeletonAnimation>();
