@@ -41,11 +41,11 @@ Vec2 ScaleOf(const Data& map) {
   return !scale ? Vec2(1) : scale->IsList() ? ReadValue<Vec2>(*scale) : Vec2(scale->AsFloat());
 }
 
-template <class Part>
-std::size_t IndexOf(const std::vector<Part>& parts, std::string_view name, std::string_view kind, const Data& where) {
-  const auto found = std::ranges::find(parts, name, &Part::name);
-  if (found == parts.end()) where.Fail(fmt::format("there is no {} '{}'", kind, name));
-  return static_cast<std::size_t>(found - parts.begin());
+std::size_t IndexOf(const std::vector<std::string>& names, std::string_view name, std::string_view kind,
+                    const Data& where) {
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) where.Fail(fmt::format("there is no {} '{}'", kind, name));
+  return static_cast<std::size_t>(found - names.begin());
 }
 
 Curve ReadCurve(const Data& track) {
@@ -72,7 +72,6 @@ void SkeletonData::Describe(TypeBuilder<SkeletonData>& type) {
 void SkeletonData::OnLoaded(const Data& document) {
   for (const Data& entry : document.At("bones").Entries()) ReadBone(entry, 0);
   for (const Data& entry : EntriesOf(&slotData)) ReadSlot(entry);
-  std::ranges::stable_sort(slots, {}, &Slot::order);
   for (const Data& entry : EntriesOf(&animationData)) ReadAnimation(entry);
   boneData = slotData = animationData = {};
 
@@ -91,27 +90,31 @@ void SkeletonData::ReadBone(const Data& entry, std::size_t depth) {
   if (FindBone(entry.key) >= 0) return;
   if (depth > boneData.children.size()) entry.Fail(fmt::format("the bone '{}' descends from itself", entry.key));
   AllowOnly(entry, {"parent", "at", "angle", "scale"});
-  Bone bone{entry.key, -1, ValueOr(entry, "at", Vec2()), ValueOr(entry, "angle", 0.0f), ScaleOf(entry)};
+  Bone bone{-1, ValueOr(entry, "at", Vec2()), ValueOr(entry, "angle", 0.0f), ScaleOf(entry)};
   if (const Data* parent = entry.Find("parent")) {
     // A rig that builds on another may put a new bone above an old one, and so after it.
     if (const Data* written = boneData.Find(parent->AsText())) ReadBone(*written, depth + 1);
-    bone.parent = static_cast<int>(IndexOf(bones, parent->text, "bone", *parent));
+    bone.parent = static_cast<int>(IndexOf(boneNames, parent->text, "bone", *parent));
   }
-  bones.push_back(std::move(bone));
+  bones.push_back(bone);
+  boneNames.push_back(entry.key);
 }
 
 void SkeletonData::ReadSlot(const Data& entry) {
   AllowOnly(entry, {"bone", "sprite", "order", "at", "angle", "scale", "color", "additive"});
   const Data& bone = entry.At("bone");
-  slots.push_back({
-      .name = entry.key,
-      .bone = IndexOf(bones, bone.AsText(), "bone", bone),
-      .sprite = ValueOr(entry, "sprite", Handle<Sprite>()),
-      .order = ValueOr(entry, "order", 0.0f),
+  const Slot slot{
       .placement = PlacementOf(ValueOr(entry, "at", Vec2()), ValueOr(entry, "angle", 0.0f), ScaleOf(entry)),
       .color = ValueOr(entry, "color", Color()),
+      .bone = static_cast<std::uint32_t>(IndexOf(boneNames, bone.AsText(), "bone", bone)),
       .additive = ValueOr(entry, "additive", false),
-  });
+      .order = ValueOr(entry, "order", 0.0f),
+  };
+  // In the order of drawing as they come, after those of the same order.
+  const auto at = std::ranges::upper_bound(slots, slot.order, {}, &Slot::order) - slots.begin();
+  slots.insert(slots.begin() + at, slot);
+  slotNames.insert(slotNames.begin() + at, entry.key);
+  restSprites.insert(restSprites.begin() + at, ValueOr(entry, "sprite", Handle<Sprite>()));
 }
 
 void SkeletonData::ReadAnimation(const Data& entry) {
@@ -136,7 +139,7 @@ void SkeletonData::ReadAnimation(const Data& entry) {
 }
 
 void SkeletonData::ReadBoneTracks(const Data& entry, SkeletonClip& clip) const {
-  const std::size_t bone = IndexOf(bones, entry.key, "bone", entry);
+  const std::size_t bone = IndexOf(boneNames, entry.key, "bone", entry);
   const std::size_t first = bone * kBoneChannels;
   clip.keyedBones[bone] = 1;
   for (const Data& track : entry.Entries()) {
@@ -147,7 +150,7 @@ void SkeletonData::ReadBoneTracks(const Data& entry, SkeletonClip& clip) const {
 }
 
 void SkeletonData::ReadSlotTracks(const Data& entry, SkeletonClip& clip) const {
-  const std::size_t slot = IndexOf(slots, entry.key, "slot", entry);
+  const std::size_t slot = IndexOf(slotNames, entry.key, "slot", entry);
   AllowOnly(entry, {"alpha", "sprite"});
   if (const Data* alpha = entry.Find("alpha")) clip.AddCurve(AlphaChannel(slot), ReadCurve(*alpha).Keys());
   if (const Data* keys = entry.Find("sprite")) {
@@ -178,8 +181,8 @@ const SkeletonClip* SkeletonData::FindAnimation(std::string_view animationName) 
 }
 
 int SkeletonData::FindBone(std::string_view boneName) const {
-  const auto found = std::ranges::find(bones, boneName, &Bone::name);
-  return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
+  const auto found = std::ranges::find(boneNames, boneName);
+  return found == boneNames.end() ? -1 : static_cast<int>(found - boneNames.begin());
 }
 
 }  // namespace orehold

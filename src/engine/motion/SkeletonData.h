@@ -48,8 +48,8 @@ class SkeletonData final : public Asset {
   /// A pose is a row of numbers: these five for each bone, then an alpha for each slot.
   enum BoneChannel : std::size_t { kX, kY, kAngle, kScaleX, kScaleY, kBoneChannels };
 
+  /// The names of the bones and the slots are kept apart from them, as posing and drawing do not read them.
   struct Bone {
-    std::string name;
     /// An earlier bone, or -1.
     int parent = -1;
     Vec2 at;
@@ -63,14 +63,13 @@ class SkeletonData final : public Asset {
     }
   };
 
+  /// What it shows at rest is among the rest pose's sprites.
   struct Slot {
-    std::string name;
-    std::size_t bone = 0;
-    Handle<Sprite> sprite;
-    float order = 0;
     Placement placement;
     Color color;
+    std::uint32_t bone = 0;
     bool additive = false;
+    float order = 0;
   };
 
   static void Describe(TypeBuilder<SkeletonData>& type);
@@ -85,8 +84,12 @@ class SkeletonData final : public Asset {
   std::vector<Bone> bones;
   /// In the order of drawing.
   std::vector<Slot> slots;
+  /// In the order of the bones and of the slots.
+  std::vector<std::string> boneNames, slotNames;
   std::vector<SkeletonClip> animations;
   std::vector<float> restPose;
+  /// What each slot shows at rest.
+  std::vector<Handle<Sprite>> restSprites;
   /// Each bone at rest, on its parent and in the rig. The second only counts where no bone above it moves either.
   std::vector<Placement> restOnParent, restInRig;
   /// Holds it throughout all of its animations, so that its visibility needs no pose.

@@ -121,8 +121,7 @@ void SkeletonPose::Rest(const SkeletonData& skeleton) {
   rig = nullptr;
   sources.clear();
   channels = skeleton.restPose;
-  sprites.clear();
-  for (const SkeletonData::Slot& slot : skeleton.slots) sprites.push_back(slot.sprite);
+  sprites = skeleton.restSprites;
   nothingMoves.assign(skeleton.bones.size(), 0);
 }
 

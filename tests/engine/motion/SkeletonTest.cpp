@@ -206,6 +206,18 @@ TEST_F(SkeletonTest, AFaultInARigNamesItsFileAndLine) {
   EXPECT_THROW(Resources::Load<SkeletonData>("Bad"), ContentError);
 }
 
+TEST_F(SkeletonTest, SlotsAreDrawnByOrderThenAsWritten) {
+  Provide("Layered",
+          "type: SkeletonData\nbones: {a: {}, b: {}, c: {}, d: {}}\n"
+          "slots: {a: {bone: a, order: 2}, b: {bone: b, order: 1}, c: {bone: c, order: 1}, d: {bone: d}}");
+  const SkeletonData& rig = *Resources::Load<SkeletonData>("Layered");
+  EXPECT_THAT(rig.slotNames, ElementsAre("d", "b", "c", "a"));
+  std::vector<std::string> bones;
+  for (const SkeletonData::Slot& slot : rig.slots) bones.push_back(rig.boneNames[slot.bone]);
+  EXPECT_EQ(bones, rig.slotNames);
+  EXPECT_EQ(rig.restSprites.size(), rig.slots.size());
+}
+
 TEST_F(SkeletonTest, EveryRigOfTheGameLoads) {
   const std::filesystem::path content = BuildFolder() + "/content";
   int count = 0;
