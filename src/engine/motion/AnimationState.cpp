@@ -30,10 +30,11 @@ void TrackEntry::Reuse(const SkeletonClip& newClip, bool looping) {
   complete.Clear();
   event.Clear();
   clip = &newClip;
+  duration = newClip.duration;
   loop = looping;
   timeScale = 1;
   mixDuration = time = mixTime = 0;
-  nextEvent = 0;
+  AwaitEvent(0);
   completed = ended = shown = false;
   reusableFrom = std::numeric_limits<std::int64_t>::max();
 }
@@ -109,7 +110,7 @@ void AnimationState::Update(float seconds) {
     // Mostly a step on the way, which raises nothing: what the full step below would do, done at once.
     TrackEntry& entry = *track.playing.back();
     const float time = entry.time + StepOf(entry, seconds);
-    if (entry.shown && !entry.ended && time + kTimeSlack < entry.NextStop()) {
+    if (entry.shown && !entry.ended && time + kTimeSlack < entry.nextStop) {
       entry.time = time;
       continue;
     }
@@ -140,7 +141,9 @@ void AnimationState::AdvanceCurrent(std::size_t index, float seconds) {
   bool atEnd = entry.ended;
   while (!entry.ended) {
     if (entry.nextEvent < events.size() && events[entry.nextEvent].time <= entry.time + kTimeSlack) {
-      entry.event(entry, events[entry.nextEvent++].name);
+      const std::size_t due = entry.nextEvent;
+      entry.AwaitEvent(due + 1);
+      entry.event(entry, events[due].name);
       if (replaced()) return;
       continue;
     }
@@ -149,7 +152,7 @@ void AnimationState::AdvanceCurrent(std::size_t index, float seconds) {
     atEnd = entry.completed = true;
     entry.ended = !entry.loop;
     entry.time = entry.loop ? std::max(entry.time - entry.Duration(), 0.0f) : entry.Duration();
-    entry.nextEvent = 0;
+    entry.AwaitEvent(0);
     entry.complete(entry);
     if (replaced()) return;
     if (!tracks[index].waiting.empty()) break;

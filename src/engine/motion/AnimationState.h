@@ -17,14 +17,31 @@ class TrackEntry final : public Object {
   const SkeletonClip& Clip() const { return *clip; }
   const std::string& Name() const { return clip->name; }
   /// The seconds of one play, whatever the time scale.
-  float Duration() const { return clip->duration; }
+  float Duration() const { return duration; }
   /// The seconds into the present play.
   float TrackTime() const { return time; }
   /// Whether it has reached its end at least once.
   bool IsComplete() const { return completed; }
 
-  bool loop = false;
+ private:
+  // What a step reads, first and together.
+  float time = 0;
+  /// The time of its next event, or of its end when no event is left in this play. No event comes after the end.
+  float nextStop = 0;
+  float duration = 0;
+
+ public:
   float timeScale = 1;
+  bool loop = false;
+
+ private:
+  /// It stands at its last pose.
+  bool ended = false;
+  /// It has been on show, so what replaces it has something to mix from.
+  bool shown = false;
+  bool completed = false;
+
+ public:
   /// The seconds over which it takes over from what played before.
   float mixDuration = 0;
 
@@ -39,18 +56,15 @@ class TrackEntry final : public Object {
 
   void Reuse(const SkeletonClip& newClip, bool looping);
   float Weight() const { return mixTime < mixDuration ? mixTime / mixDuration : 1; }
-  /// The time of its next event, or of its end when no event is left in this play. No event comes after the end.
-  float NextStop() const { return nextEvent < clip->events.size() ? clip->events[nextEvent].time : clip->duration; }
+  /// Waits for the event of that index in this play, or for the end where there is none.
+  void AwaitEvent(std::size_t index) {
+    nextEvent = index;
+    nextStop = index < clip->events.size() ? clip->events[index].time : duration;
+  }
 
   const SkeletonClip* clip = nullptr;
-  float time = 0;
   float mixTime = 0;
   std::size_t nextEvent = 0;
-  bool completed = false;
-  /// It stands at its last pose.
-  bool ended = false;
-  /// It has been on show, so what replaces it has something to mix from.
-  bool shown = false;
   std::int64_t reusableFrom = 0;
 };
 

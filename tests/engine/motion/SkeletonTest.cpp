@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "engine/motion/SkeletonAnimation.h"
@@ -22,6 +24,7 @@ animations:
   flip: {duration: 0.5, bones: {arm: {angle: [[0, 0], [0.5, 360, Linear]]}}}
   attack: {duration: 0.5, events: [{time: 0, name: draw}, {time: 0.3, name: hit}]}
   tick: {duration: 0.066668, events: [{time: 0.033334, name: tick}]}
+  strike: {duration: 0.5, events: [{time: 0.2, name: hit}]}
 )";
 
 class SkeletonTest : public EngineTest {
@@ -69,6 +72,23 @@ TEST_F(SkeletonTest, AnEventOrAnEndThatAStepMissesOnlyByRoundingFallsOnThatStep)
   EXPECT_THAT(heard, ElementsAre("tick"));
   Step();
   EXPECT_THAT(heard, ElementsAre("tick", "tick ended"));
+}
+
+TEST_F(SkeletonTest, AReusedEntryWaitsForTheEventsOfItsNewClip) {
+  // Each leaves its entry waiting for a stop later than the first event of the clip that follows: an event, the end
+  // of a loop, the end of a long loop.
+  for (const auto& [before, seconds] : {std::pair{"attack", 0.1}, {"flip", 0.6}, {"idle", 1.1}}) {
+    const Handle<SkeletonAnimation> other =
+        Spawn(fmt::format("{{SkeletonAnimation: {{skeleton: Rig, animation: {}}}}}", before))
+            ->GetComponent<SkeletonAnimation>();
+    RunFor(seconds);
+    other->Play("attack");
+    Step(2);
+    std::vector<std::string> events;
+    other->Play("strike")->event.Add([&](TrackEntry&, std::string_view name) { events.emplace_back(name); });
+    RunFor(0.3);
+    EXPECT_THAT(events, ElementsAre("hit")) << before;
+  }
 }
 
 TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheEndOfTheLoop) {
