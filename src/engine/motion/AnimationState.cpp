@@ -14,7 +14,6 @@ namespace {
 
 // A time scale can be anything, as when a play is fitted into no time at all.
 constexpr float kMostPlaysPerUpdate = 16;
-constexpr std::size_t kMostMixedEntries = 4;
 
 float StepOf(const TrackEntry& entry, float seconds) {
   const float step = seconds * entry.timeScale;
@@ -54,7 +53,8 @@ TrackEntry& AnimationState::NewEntry(std::string_view name, bool loop) {
   return entry;
 }
 
-void AnimationState::Retire(std::vector<TrackEntry*>& list, std::size_t count) {
+template <class List>
+void AnimationState::Retire(List& list, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) list[i]->reusableFrom = Time::Frame() + 1;
   list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
 }

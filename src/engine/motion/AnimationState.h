@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -91,18 +93,48 @@ class AnimationState {
  private:
   friend class SkeletonPose;
 
+  /// At most this many entries play on a track at once: the current one, mixing from those before it.
+  static constexpr std::size_t kMostMixedEntries = 4;
+
+  /// The entries that play on a track, held in it, so that a step reaches the current one without a look-up more.
+  class Playing {
+   public:
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    TrackEntry* front() const { return entries.front(); }
+    TrackEntry* back() const { return entries.at(count - 1); }
+    TrackEntry* operator[](std::size_t i) const { return entries.at(i); }
+    TrackEntry* const* data() const { return entries.data(); }
+    TrackEntry* const* begin() const { return entries.data(); }
+    TrackEntry* const* end() const { return entries.data() + count; }
+    TrackEntry** begin() { return entries.data(); }
+    TrackEntry** end() { return entries.data() + count; }
+
+    /// Throws when full.
+    void push_back(TrackEntry* entry) { entries.at(count++) = entry; }
+    /// Only from the first on.
+    void erase(TrackEntry** first, TrackEntry** last) {
+      count = static_cast<std::size_t>(std::copy(last, end(), first) - begin());
+    }
+
+   private:
+    std::array<TrackEntry*, kMostMixedEntries> entries{};
+    std::size_t count = 0;
+  };
+
   struct Track {
     TrackEntry* Current() const { return playing.empty() ? nullptr : playing.back(); }
 
     /// The current entry, after those that it is still mixing from.
-    std::vector<TrackEntry*> playing;
+    Playing playing;
     std::vector<TrackEntry*> waiting;
   };
 
   Track& TrackAt(int index);
   TrackEntry& NewEntry(std::string_view name, bool loop);
   static void Begin(Track& track, TrackEntry& entry);
-  static void Retire(std::vector<TrackEntry*>& list, std::size_t count);
+  template <class List>
+  static void Retire(List& list, std::size_t count);
   static void AdvanceMix(Track& track, float seconds);
   void AdvanceCurrent(std::size_t track, float seconds);
 

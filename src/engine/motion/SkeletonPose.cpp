@@ -125,7 +125,7 @@ void SkeletonPose::Rest(const SkeletonData& skeleton) {
   nothingMoves.assign(skeleton.bones.size(), 0);
 }
 
-const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing) {
+const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, std::span<TrackEntry* const> playing) {
   // Mostly one clip alone, whose own marks serve as they are.
   if (before == nothingMoves.data() && playing.size() == 1) return playing.front()->Clip().keyedBones.data();
   if (before != mixedMoves.data()) mixedMoves.assign(before, before + data->bones.size());
@@ -136,10 +136,10 @@ const std::uint8_t* SkeletonPose::Moved(const std::uint8_t* before, const std::v
   return mixedMoves.data();
 }
 
-void SkeletonPose::MixTrack(const std::vector<TrackEntry*>& playing) {
+void SkeletonPose::MixTrack(std::span<TrackEntry* const> playing) {
   below = channels;
   ApplyCurves(playing.front()->Clip(), playing.front()->time, channels);
-  for (const TrackEntry* entry : std::span(playing).subspan(1)) {
+  for (const TrackEntry* entry : playing.subspan(1)) {
     incoming = below;
     ApplyCurves(entry->Clip(), entry->time, incoming);
     // The short way round, or a somersault would unwind.

@@ -29,10 +29,10 @@ class SkeletonPose {
  private:
   bool HasSourcesOf(const AnimationState& state) const;
   void Rest(const SkeletonData& skeleton);
-  void MixTrack(const std::vector<TrackEntry*>& playing);
+  void MixTrack(std::span<TrackEntry* const> playing);
   void ShowSprites(const SkeletonClip& clip, float time);
   /// Marks the bones that the entries move, beside those marked `before`.
-  const std::uint8_t* Moved(const std::uint8_t* before, const std::vector<TrackEntry*>& playing);
+  const std::uint8_t* Moved(const std::uint8_t* before, std::span<TrackEntry* const> playing);
   /// `moved` marks the bones whose channels may differ from those at rest.
   void PlaceBones(const std::uint8_t* moved);
   float Alpha(std::size_t slot) const { return sprites[slot] ? channels[data->AlphaChannel(slot)] : 0; }
