@@ -92,7 +92,8 @@ void AnimationState::ClearTrack(int index) {
 }
 
 void AnimationState::Cut() {
-  for (Track& track : tracks) {
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    Track& track = tracks[i];
     TrackEntry* current = track.Current();
     if (!current) continue;
     current->shown = false;

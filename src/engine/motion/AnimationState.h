@@ -130,6 +130,21 @@ class AnimationState {
     std::vector<TrackEntry*> waiting;
   };
 
+  /// Track 0, on which nearly everything plays, held in place so that a step reaches it without a look-up; and those
+  /// above it.
+  class Tracks {
+   public:
+    std::size_t size() const { return 1 + higher.size(); }
+    Track& operator[](std::size_t index) { return index == 0 ? lowest : higher.at(index - 1); }
+    const Track& operator[](std::size_t index) const { return index == 0 ? lowest : higher.at(index - 1); }
+    /// Grows to that many tracks.
+    void resize(std::size_t count) { higher.resize(count - 1); }
+
+   private:
+    Track lowest;
+    std::vector<Track> higher;
+  };
+
   Track& TrackAt(int index);
   TrackEntry& NewEntry(std::string_view name, bool loop);
   static void Begin(Track& track, TrackEntry& entry);
@@ -139,7 +154,7 @@ class AnimationState {
   void AdvanceCurrent(std::size_t track, float seconds);
 
   Handle<SkeletonData> data;
-  std::vector<Track> tracks;
+  Tracks tracks;
   std::vector<std::unique_ptr<TrackEntry>> entries;
 };
 

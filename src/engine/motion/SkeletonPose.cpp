@@ -50,7 +50,8 @@ const SkeletonPose& SkeletonPoses::Of(const AnimationState& state) {
 
 std::uint64_t SkeletonPose::GlanceOf(const AnimationState& state) {
   std::uint64_t glance = state.data.Id();
-  for (const AnimationState::Track& track : state.tracks) {
+  for (std::size_t t = 0; t < state.tracks.size(); ++t) {
+    const AnimationState::Track& track = state.tracks[t];
     if (track.Current()) return glance << 32 | std::bit_cast<std::uint32_t>(track.playing.front()->time);
   }
   return glance;
@@ -67,7 +68,8 @@ void SkeletonPose::Reserve(std::size_t boneCount, std::size_t slotCount, std::si
 
 std::size_t SkeletonPose::SourceCount(const AnimationState& state) {
   std::size_t count = 0;
-  for (const AnimationState::Track& track : state.tracks) {
+  for (std::size_t t = 0; t < state.tracks.size(); ++t) {
+    const AnimationState::Track& track = state.tracks[t];
     if (track.Current()) count += track.playing.size() + 1;
   }
   return count;
@@ -76,7 +78,8 @@ std::size_t SkeletonPose::SourceCount(const AnimationState& state) {
 bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
   std::size_t i = 0;
   const auto same = [&](const Source& source) { return i < sources.size() && sources[i++] == source; };
-  for (const AnimationState::Track& track : state.tracks) {
+  for (std::size_t t = 0; t < state.tracks.size(); ++t) {
+    const AnimationState::Track& track = state.tracks[t];
     if (!track.Current()) continue;
     for (const TrackEntry* entry : track.playing) {
       if (!same(SourceOf(*entry))) return false;
@@ -89,7 +92,8 @@ bool SkeletonPose::HasSourcesOf(const AnimationState& state) const {
 void SkeletonPose::Set(const AnimationState& state) {
   Rest(state.Skeleton());
   const std::uint8_t* keyed = nothingMoves.data();
-  for (const AnimationState::Track& track : state.tracks) {
+  for (std::size_t t = 0; t < state.tracks.size(); ++t) {
+    const AnimationState::Track& track = state.tracks[t];
     const TrackEntry* current = track.Current();
     if (!current) continue;
     for (const TrackEntry* entry : track.playing) sources.push_back(SourceOf(*entry));
