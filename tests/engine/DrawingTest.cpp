@@ -674,6 +674,51 @@ TEST_F(Drawing, OneColourIsShadedAnewForEachChangeOfTheLook) {
     EXPECT_EQ(list.Batches()[0].points[4 * i].color, looks[i].second) << i;
 }
 
+// Quads alone take their indices from one pattern, which grows with the frame; a batch that holds another polygon as
+// well has its own, its quads included, however many runs it came in. Each frame starts its batches afresh.
+TEST_F(Drawing, EachBatchHandsTheIndicesOfItsQuadsAndFans) {
+  const Handle<Sprite> label = TwoTone();
+  const std::vector<int> first = {0, 1, 2, 0, 2, 3}, second = {4, 5, 6, 4, 6, 7}, third = {8, 9, 10, 8, 10, 11};
+  const auto join = [](std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const std::vector<int>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const std::array<Vertex, 3> triangle{
+      {{{40, 40, 0}, {}, {1, 1, 1}}, {{60, 40, 0}, {}, {1, 1, 1}}, {{50, 60, 0}, {}, {1, 1, 1}}}};
+  // Quads, triangles, and labels away from them, which the plain colour after them passes over to its earlier batch.
+  const struct {
+    const char* what;
+    std::string shapes;
+    std::vector<int> corners;
+  } frames[] = {
+      {"two quads", "qq", join({first, second})},
+      {"a triangle between quads", "qtq", {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 7, 9, 10}},
+      {"a triangle first", "tq", {0, 1, 2, 3, 4, 5, 3, 5, 6}},
+      {"three quads", "qqq", join({first, second, third})},
+      {"quads in two runs", "qlqlq", join({first, second, third})},
+      {"a triangle in a later run", "qltq", {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 7, 9, 10}},
+      {"one quad", "q", first},
+  };
+  DrawList list;
+  for (const auto& frame : frames) {
+    list.Clear();
+    list.BeginView({}, {100, 200}, {0, 0, 100, 200}, Mat4());
+    int triangles = 0;
+    for (const char shape : frame.shapes) {
+      if (shape == 'q') list.AddSolid({10, 10, 20, 20}, {1, 1, 1});
+      if (shape == 't') list.AddTriangles({}, triangle, std::array{0, 1, 2});
+      if (shape == 'l') list.AddSprite(*label, Rect{70, 150, 10, 10}, {});
+      triangles += shape == 't' ? 1 : 2;
+    }
+    list.Finish();
+    ASSERT_EQ(list.Batches().size(), frame.shapes.find('l') == std::string::npos ? 1 : 2) << frame.what;
+    const std::span indices = list.Batches()[0].indices;
+    EXPECT_EQ(std::vector(indices.begin(), indices.end()), frame.corners) << frame.what;
+    EXPECT_EQ(list.TriangleCount(), triangles) << frame.what;
+  }
+}
+
 TEST_F(Drawing, ABatchIsJoinedPastALabelThatComesNearButDoesNotOverlap) {
   const Handle<Sprite> page = Resources::Load<Sprite>("Kit/white"), label = TwoTone();
   // A panel, a label above it, and a second panel `gap` pixels above the label.

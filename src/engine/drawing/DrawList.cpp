@@ -55,6 +55,16 @@ bool WithinPage(Vec2 a, Vec2 b) {
 
 std::size_t IndicesOf(std::size_t points) { return points > 2 ? 3 * (points - 2) : 0; }
 
+/// Writes the indices of `quads` quads, whose points follow one another from `start` on.
+void WriteQuads(int* corner, std::size_t start, std::size_t quads) {
+  for (int at = static_cast<int>(start), end = at + 4 * static_cast<int>(quads); at < end; at += 4, corner += 6) {
+    corner[0] = corner[3] = at;
+    corner[1] = at + 1;
+    corner[2] = corner[4] = at + 2;
+    corner[5] = at + 3;
+  }
+}
+
 Vec2 OnPage(Vec2 uv) { return {std::min(std::max(uv.x, 0.0f), 1.0f), std::min(std::max(uv.y, 0.0f), 1.0f)}; }
 
 /// For each column, the bits of the columns from it to the last in either half; one past the last has none.
@@ -87,30 +97,17 @@ std::span<Point> DrawList::AppendFan(std::size_t batch, std::span<const Point> p
 inline void DrawList::AddFan(std::size_t batch, std::size_t first, std::size_t count) {
   Batch& into = batches.data()[batch];
   if (runs.empty() || runs.data()[runs.size() - 1].batch != batch) {
-    *runs.Grow(1) = {batch, first, 0, addedIndices.size(), 0};
+    *runs.Grow(1) = {batch, first, 0};
     ++into.runCount;
   }
-  Run& run = runs.data()[runs.size() - 1];
-  const std::size_t corners = IndicesOf(count);
-  int* corner = addedIndices.Grow(corners);
-  // Counted from the first point of the batch, which is where they will be once the batch is gathered.
-  const int start = static_cast<int>(into.pointCount);
-  if (count == 4) {
-    corner[0] = corner[3] = start;
-    corner[1] = start + 1;
-    corner[2] = corner[4] = start + 2;
-    corner[5] = start + 3;
-  } else {
-    for (int i = 2; i < static_cast<int>(count); ++i) {
-      *corner++ = start;
-      *corner++ = start + i - 1;
-      *corner++ = start + i;
-    }
+  // Quads take their indices from a pattern once the frame is finished; the others are noted, to be written then.
+  if (count != 4) {
+    into.onlyQuads = false;
+    *fans.Grow(1) = {batch, into.pointCount, count};
   }
-  run.pointCount += count;
-  run.indexCount += corners;
+  runs.data()[runs.size() - 1].pointCount += count;
   into.pointCount += count;
-  into.indexCount += corners;
+  into.indexCount += IndicesOf(count);
 }
 
 void DrawList::Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv) {
@@ -134,48 +131,86 @@ void DrawList::Clear() {
   passes.clear();
   batchCount = 0;
   added.clear();
-  addedIndices.clear();
   runs.clear();
+  fans.clear();
 }
 
 void DrawList::Finish() {
   // Where each batch that came in several runs goes.
   const std::span used = std::span(batches).first(batchCount);
-  std::size_t points = 0, corners = 0;
+  std::size_t points = 0;
   for (Batch& batch : used) {
     if (batch.runCount < 2) continue;
     batch.firstPoint = points;
-    batch.firstIndex = corners;
     points += batch.pointCount;
-    corners += batch.indexCount;
   }
   gathered.clear();
-  indices.clear();
   Point* const toPoints = gathered.Grow(points);
-  int* const toIndices = indices.Grow(corners);
   Batch* const batchAt = batches.data();
-  for (Batch& batch : used) batch.pointCount = batch.indexCount = 0;
+  for (Batch& batch : used) batch.pointCount = 0;
   // A batch in one run is already in one piece, where it came.
   for (const Run& run : std::span(runs.data(), runs.size())) {
     Batch& batch = batchAt[run.batch];
     Point* const fromPoints = added.data() + run.firstPoint;
-    int* const fromIndices = addedIndices.data() + run.firstIndex;
     if (batch.runCount == 1) {
       batch.points = {fromPoints, run.pointCount};
-      batch.indices = {fromIndices, run.indexCount};
       continue;
     }
     std::copy_n(fromPoints, run.pointCount, toPoints + batch.firstPoint + batch.pointCount);
-    std::copy_n(fromIndices, run.indexCount, toIndices + batch.firstIndex + batch.indexCount);
     batch.pointCount += run.pointCount;
-    batch.indexCount += run.indexCount;
   }
   for (Batch& batch : used) {
-    if (batch.runCount < 2) continue;
-    batch.points = {toPoints + batch.firstPoint, batch.pointCount};
+    if (batch.runCount >= 2) batch.points = {toPoints + batch.firstPoint, batch.pointCount};
+  }
+
+  // No batch of quads has more points than the frame, so that the pattern grows no more often than the points do.
+  if (const std::size_t had = quadCorners.size() / 6, quads = added.size() / 4; had < quads) {
+    quadCorners.resize(6 * std::max(quads, 2 * had));
+    WriteQuads(quadCorners.data() + 6 * had, 4 * had, quadCorners.size() / 6 - had);
+  }
+  // The others write the quads between their other polygons, and those polygons as fans.
+  std::size_t corners = 0;
+  triangles = 0;
+  for (Batch& batch : used) {
+    triangles += batch.indexCount / 3;
+    if (batch.onlyQuads) {
+      batch.indices = std::span(quadCorners).first(batch.indexCount);
+      continue;
+    }
+    batch.firstIndex = corners;
+    batch.indexed = batch.pointsIndexed = 0;
+    corners += batch.indexCount;
+  }
+  // Room for as many as the frame has, and for as many fans as it could have, so that they grow no more often than
+  // its points do, however its batches hold them.
+  indices.clear();
+  indices.Reserve(3 * triangles);
+  fans.Reserve(added.size() / 3);
+  int* const toIndices = indices.Grow(corners);
+  const auto quadsUpTo = [&](Batch& batch, std::size_t point) {
+    const std::size_t quads = (point - batch.pointsIndexed) / 4;
+    WriteQuads(toIndices + batch.firstIndex + batch.indexed, batch.pointsIndexed, quads);
+    batch.indexed += 6 * quads;
+    batch.pointsIndexed = point;
+  };
+  for (const Fan& fan : std::span(fans.data(), fans.size())) {
+    Batch& batch = batchAt[fan.batch];
+    quadsUpTo(batch, fan.first);
+    int* corner = toIndices + batch.firstIndex + batch.indexed;
+    const int start = static_cast<int>(fan.first);
+    for (int i = 2; i < static_cast<int>(fan.count); ++i) {
+      *corner++ = start;
+      *corner++ = start + i - 1;
+      *corner++ = start + i;
+    }
+    batch.indexed += IndicesOf(fan.count);
+    batch.pointsIndexed = fan.first + fan.count;
+  }
+  for (Batch& batch : used) {
+    if (batch.onlyQuads) continue;
+    quadsUpTo(batch, batch.points.size());
     batch.indices = {toIndices + batch.firstIndex, batch.indexCount};
   }
-  triangles = addedIndices.size() / 3;
 }
 
 void DrawList::BeginView(Handle<RenderTexture> target, IVec2 targetSize, const Rect& area, const Mat4& worldToPixels,
@@ -385,23 +420,12 @@ void DrawList::AppendQuads(std::size_t batch, const Quads::Piece& piece, const P
 
   Batch& into = batches.data()[batch];
   if (runs.empty() || runs.data()[runs.size() - 1].batch != batch) {
-    *runs.Grow(1) = {batch, first, 0, addedIndices.size(), 0};
+    *runs.Grow(1) = {batch, first, 0};
     ++into.runCount;
   }
-  Run& run = runs.data()[runs.size() - 1];
-  const std::size_t corners = 6 * piece.count;
-  int* corner = addedIndices.Grow(corners);
-  for (int start = static_cast<int>(into.pointCount), end = start + static_cast<int>(count); start < end;
-       start += 4, corner += 6) {
-    corner[0] = corner[3] = start;
-    corner[1] = start + 1;
-    corner[2] = corner[4] = start + 2;
-    corner[5] = start + 3;
-  }
-  run.pointCount += count;
-  run.indexCount += corners;
+  runs.data()[runs.size() - 1].pointCount += count;
   into.pointCount += count;
-  into.indexCount += corners;
+  into.indexCount += 6 * piece.count;
 }
 
 void DrawList::AddPolygon(Handle<Texture> texture, std::span<const Point> polygon) {
@@ -617,6 +641,7 @@ std::size_t DrawList::NewBatch(Handle<Texture> texture, bool plain) {
   batch.points = {};
   batch.indices = {};
   batch.pointCount = batch.indexCount = batch.runCount = 0;
+  batch.onlyQuads = true;
   // Only the rows that were used can hold bits.
   if (batch.coveredFrom.y <= batch.coveredTo.y) {
     std::fill(batch.covered.begin() + batch.coveredFrom.y, batch.covered.begin() + batch.coveredTo.y + 1, Batch::Row{});

@@ -62,6 +62,13 @@ class DrawList {
     T* data() { return store.data(); }
     const T& operator[](std::size_t i) const { return store.at(i); }
     void clear() { count = 0; }
+    /// Room for `held` in all, so that growing to it later takes nothing from the heap.
+    void Reserve(std::size_t held) {
+      if (held > capacity) {
+        store.resize(std::max(held, 2 * capacity));
+        capacity = store.size();
+      }
+    }
     /// Takes back the last `taken`.
     void Drop(std::size_t taken) { count -= taken; }
     /// Room for `added` more at the end, which the caller fills.
@@ -86,12 +93,17 @@ class DrawList {
   struct Batch {
     Handle<Texture> texture;
     bool grey = false;
-    /// In the list's storage, once the frame is finished. The indices count from the first of these points.
+    /// In the list's storage, once the frame is finished. The indices count from the first of these points; those of
+    /// a batch of quads alone are the list's, which all such batches share.
     std::span<const Point> points;
     std::span<const int> indices;
     /// Counted as the frame is built, and again as it is gathered.
     std::size_t pointCount = 0, indexCount = 0, runCount = 0;
     std::size_t firstPoint = 0, firstIndex = 0;
+    /// Whether every polygon of it is a quad, whose indices follow one pattern.
+    bool onlyQuads = true;
+    /// As its indices are written once the frame is finished: how many, and up to which point.
+    std::size_t indexed = 0, pointsIndexed = 0;
     static constexpr int kGridColumns = 128, kGridRows = 256;
     /// A bit for each cell of a row: the left half of the columns, then the right. Most boxes lie in one half, whose
     /// word then takes a row in one step.
@@ -277,7 +289,7 @@ class DrawList {
   void Append(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
   /// Returns the points as they lie in the list.
   std::span<Point> AppendFan(std::size_t batch, std::span<const Point> polygon, const Vec2* plainUv);
-  /// Counts `count` points just added as one more fan of the batch, and adds its indices.
+  /// Counts `count` points just added as one more fan of the batch. One other than a quad is noted, for its indices.
   void AddFan(std::size_t batch, std::size_t first, std::size_t count);
   /// Plain colour in a batch with a page takes the page's white, which is then returned.
   const Vec2* PlainUvOf(std::size_t batch, bool plain) const;
@@ -313,18 +325,26 @@ class DrawList {
   /// Room for more batches than a frame ever has, as each is a few kilobytes to move.
   static constexpr std::size_t kKeptBatches = 32;
 
-  /// A run of polygons that came one after another into the same batch. Its indices count from its first point.
+  /// A run of polygons that came one after another into the same batch.
   struct Run {
-    std::size_t batch, firstPoint, pointCount, firstIndex, indexCount;
+    std::size_t batch, firstPoint, pointCount;
+  };
+  /// A polygon other than a quad, whose points follow one another from `first` on in its batch.
+  struct Fan {
+    std::size_t batch, first, count;
   };
 
   std::vector<Pass> passes;
   /// Those past `batchCount` are kept for their grids.
   std::vector<Batch> batches;
-  /// The points and indices as they came, then as the batches take them.
+  /// The points as they came, then as the batches in several runs take them.
   Buffer<Point> added, gathered;
-  Buffer<int> addedIndices, indices;
+  /// The indices of the batches that hold more than quads, written as the frame is finished.
+  Buffer<int> indices;
   Buffer<Run> runs;
+  Buffer<Fan> fans;
+  /// The indices of quads one after another, for as many points as a frame has had.
+  std::vector<int> quadCorners;
   std::size_t batchCount = 0;
   std::size_t triangles = 0;
   std::vector<Rect> clips;
