@@ -1,8 +1,8 @@
 #include "engine/widgets/Canvas.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screen.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/CanvasList.h"
 #include "engine/widgets/PointerRouter.h"
 #include "engine/widgets/WidgetWalk.h"
@@ -62,30 +62,40 @@ Handle<Canvas> Canvas::RootOf(const Node& node) {
 }
 
 Handle<Canvas> Canvas::Root() const {
-  const std::uint64_t version = Service<Scene>().StructureVersion();
-  if (std::exchange(rootVersion, version) != version || !root) root = RootOf(GetNode());
-  return root;
+  Top();
+  return root.canvas;
+}
+
+const Canvas& Canvas::Top() const {
+  const std::uint32_t placement = GetNode().PlacementVersion();
+  // Most canvases are their own root, which is there for as long as it is asked: that needs no look in the table.
+  const bool self = root.canvas == Self();
+  if (root.made != made || root.placement != placement || (!self && !root.canvas)) {
+    root = {RootOf(GetNode()), made, placement};
+    return *root.canvas;
+  }
+  return self ? *this : *root.canvas;
 }
 
 Handle<Camera> Canvas::EventCamera() const {
-  const Canvas& top = *Root();
+  const Canvas& top = Top();
   return top.camera || top.renderMode == RenderMode::Screen ? top.camera : Camera::Main();
 }
 
 Bounds Canvas::LocalBounds() const {
   const Handle<RectTransform> rect = GetNode().GetRect();
-  const bool inWorld = renderMode == RenderMode::World || Root()->renderMode == RenderMode::World;
+  const bool inWorld = renderMode == RenderMode::World || Top().renderMode == RenderMode::World;
   if (!inWorld || !rect || rect->LocalRect().IsEmpty()) return {{}, {kBoundless, kBoundless, 0}};
   return {Vec3(rect->LocalRect().Center(), 0), Vec3(rect->Size() / 2.0f + kOverhang, 0)};
 }
 
 bool Canvas::IsOnScreen() const {
-  const Canvas& top = *Root();
+  const Canvas& top = Top();
   return top.renderMode == RenderMode::Screen && (overrideSorting || &top == this) && !top.camera;
 }
 
 bool Canvas::IsDrawnBy(const Camera& viewer) const {
-  const Canvas& top = *Root();
+  const Canvas& top = Top();
   if (!(overrideSorting || &top == this) || !top.IsEnabled()) return false;
   return top.renderMode == RenderMode::Screen ? top.camera == &viewer : viewer.SeesLayer(top.GetNode().Layer());
 }
@@ -110,7 +120,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Follow() {
   if (renderMode == RenderMode::World && !overrideSorting) return;
-  if (const Canvas& top = *Root(); &top != this) {
+  if (const Canvas& top = Top(); &top != this) {
     sortingLayer = top.sortingLayer;
   } else if (renderMode == RenderMode::Screen) {
     FillView();

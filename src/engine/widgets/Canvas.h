@@ -16,6 +16,8 @@ class Canvas : public Renderer {
   /// all that cameras draw. A world canvas stays where it is put.
   enum class RenderMode { Screen, World };
 
+  Canvas() { ++made; }
+
   static void Describe(TypeBuilder<Canvas>& type);
 
   /// The top-most canvas on or above a node.
@@ -25,7 +27,7 @@ class Canvas : public Renderer {
   /// that names none.
   Handle<Camera> EventCamera() const;
   /// Whether it has a place of its own in the order of drawing.
-  bool SortsItself() const { return overrideSorting || Root() == this; }
+  bool SortsItself() const { return overrideSorting || &Top() == this; }
 
   Bounds LocalBounds() const override;
   bool IsOnScreen() const override;
@@ -46,6 +48,8 @@ class Canvas : public Renderer {
  private:
   friend class CanvasList;
 
+  /// The root, found again only when it could have changed.
+  const Canvas& Top() const;
   /// Follows the screen and the camera, or the root canvas.
   void Follow();
   void FillView();
@@ -64,8 +68,15 @@ class Canvas : public Renderer {
     bool operator==(const Filled&) const = default;
   };
 
-  mutable Handle<Canvas> root;
-  mutable std::uint64_t rootVersion = 0;
+  /// Counts the canvases ever made, so that one can tell that none can have been put above it since it last looked.
+  static inline std::uint64_t made = 0;
+  /// The root as it was last found. Only a new canvas or a change of parent, of this node or one above it, could
+  /// change it, and changing parent marks the node moved.
+  mutable struct {
+    Handle<Canvas> canvas;
+    std::uint64_t made = 0;
+    std::uint32_t placement = 0;
+  } root;
   std::optional<Filled> filled;
 };
 
