@@ -55,8 +55,9 @@ void Image::Describe(TypeBuilder<Image>& type) {
 }
 
 void Image::Draw(DrawList& list) {
+  if (!(fillAmount > 0)) return;
   const Rect rect = LocalRect();
-  if (rect.IsEmpty() || !(fillAmount > 0) || !list.IsInView(rect)) return;
+  if (rect.IsEmpty() || !list.IsInView(rect)) return;
   list.look.additive |= additive;
   if (!sprite) return list.AddSolid(Shortened(rect, *this), color);
 
@@ -83,9 +84,35 @@ void Image::Draw(DrawList& list) {
 
 Image::Shape Image::ShapeOf(const Rect& rect) const {
   const Sprite& drawn = *sprite;
-  const std::array border{drawn.border.left, drawn.border.top, drawn.border.right, drawn.border.bottom};
-  return {drawn.box, drawn.trimmed, border,     drawn.uvBottomLeft, drawn.uvTopRight, rect,
-          type,      fillMethod,    fillAmount, borderScale,        clockwise,        preserveAspect};
+  const Rect& box = drawn.box;
+  const Rect& trimmed = drawn.trimmed;
+  const Sprite::Border& border = drawn.border;
+  return {{box.x,
+           box.y,
+           box.width,
+           box.height,
+           trimmed.x,
+           trimmed.y,
+           trimmed.width,
+           trimmed.height,
+           border.left,
+           border.top,
+           border.right,
+           border.bottom,
+           drawn.uvBottomLeft.x,
+           drawn.uvBottomLeft.y,
+           drawn.uvTopRight.x,
+           drawn.uvTopRight.y,
+           rect.x,
+           rect.y,
+           rect.width,
+           rect.height,
+           fillAmount,
+           borderScale},
+          type,
+          fillMethod,
+          clockwise,
+          preserveAspect};
 }
 
 bool Image::FindParts(Rect rect, std::vector<DrawList::Part>& parts) const {

@@ -37,30 +37,32 @@ class Image : public Graphic {
   bool additive = false;
 
  private:
-  /// All that the parts of the sprite depend on.
+  /// All that the parts of the sprite depend on. The numbers are compared to the bit, in one sweep: numbers that
+  /// differ by value differ in their bits, and the same bits give the same parts.
   struct Shape {
-    Rect box, trimmed;
-    std::array<float, 4> border{};
-    Vec2 uvBottomLeft, uvTopRight;
-    Rect rect;
+    /// The sprite's box, trimmed part, border and texture corners; the rectangle; the fill amount and the border
+    /// scale.
+    std::array<float, 22> numbers{};
     Kind type = Kind::Auto;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 0, borderScale = 0;
     bool clockwise = false, preserveAspect = false;
 
-    bool operator==(const Shape&) const = default;
+    bool operator==(const Shape& other) const {
+      return SameBits(numbers, other.numbers) && type == other.type && fillMethod == other.fillMethod &&
+             clockwise == other.clockwise && preserveAspect == other.preserveAspect;
+    }
   };
 
   /// The parts as they were last drawn, which are drawn again as they are while their shape is the same. A sweep is
-  /// no parts, and is drawn afresh each time.
+  /// no parts, and is drawn afresh each time. What is read each time it is drawn comes first.
   struct Kept {
     Shape shape;
     bool sweep = false;
-    std::vector<DrawList::Part> parts;
-    /// The parts as the list last placed and shaded them, from this texture in this colour.
-    DrawList::Quads quads;
     Handle<Texture> texture;
     Color color;
+    /// The parts as the list last placed and shaded them, from this texture in this colour.
+    DrawList::Quads quads;
+    std::vector<DrawList::Part> parts;
   };
 
   Shape ShapeOf(const Rect& rect) const;
