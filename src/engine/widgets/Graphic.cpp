@@ -17,7 +17,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
 bool Graphic::IsRaycastTarget() const { return raycastTarget || HasListening<PointerHandler>(GetNode()); }
 
 Rect Graphic::LocalRect() const {
-  const Handle<RectTransform> rect = GetNode().GetRect();
+  const RectTransform* rect = GetNode().GetRect().Get();
   return rect ? rect->LocalRect() : Rect();
 }
 

@@ -73,8 +73,8 @@ float Text::DrawnFontSize() {
 }
 
 Rect Text::DrawnRect() {
-  LayOut();
   const Rect rect = LocalRect();
+  LayOut(rect);
   const Vec2 min = rect.Min() + (rect.Size() - drawnSize) * Vec2(ShareBefore(align), 1 - ShareBefore(verticalAlign));
   return Rect::FromCorners(min, min + drawnSize);
 }
@@ -85,8 +85,8 @@ Vec2 Text::Measure(float size) {
   return layout.lines.empty() ? Vec2() : layout.Size(kLineHeight * lineSpacing) * size + Vec2(border, 0);
 }
 
-void Text::LayOut() {
-  const Shape now{font, LocalRect().Size(), fontSize, outline, lineSpacing, wrap, shrink};
+void Text::LayOut(const Rect& rect) {
+  const Shape now{font, rect.Size(), fontSize, outline, lineSpacing, wrap, shrink};
   if (!lettersStale && now == shape) return;
   if (lettersStale || font != shape.font) layout.Read(text, font);
   lettersStale = false;

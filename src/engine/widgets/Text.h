@@ -103,7 +103,8 @@ class Text : public Graphic {
     Color color;
   };
 
-  void LayOut();
+  void LayOut() { LayOut(LocalRect()); }
+  void LayOut(const Rect& rect);
   /// Breaks the lines for a font size, and gives the size that they take.
   Vec2 Measure(float size);
   /// In `ink` when given, and otherwise in the letters' own colours.
