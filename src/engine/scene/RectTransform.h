@@ -60,11 +60,12 @@ class RectTransform final : public Component {
 
   void Refresh();
 
+  // First, near the handle that the walk over the widgets compares, as drawing reads them of every graphic.
+  Vec2 pivot{0.5f};
+  Vec2 size;
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
-  Vec2 pivot{0.5f};
   Vec2 sizeDelta{100};
-  Vec2 size;
   Rect laidOut;
 };
 
