@@ -49,6 +49,7 @@ Object::~Object() {
 }
 
 void Object::RenewIdentity() {
+  if (Table().lastGeneration + 1 == detail::kVacantGeneration) throw std::overflow_error("no generation is left");
   self.generation = ++Table().lastGeneration;
   Table().slots[self.slot] = {this, self.generation};
 }

@@ -15,9 +15,13 @@ struct TypeInfo;
 
 namespace detail {
 
+/// The generation of an empty slot, which no handle is given: a handle whose generation matches its slot's finds an
+/// object there without testing the pointer.
+inline constexpr std::uint32_t kVacantGeneration = 0xffffffff;
+
 struct ObjectSlot {
   Object* object = nullptr;
-  std::uint32_t generation = 0;
+  std::uint32_t generation = kVacantGeneration;
 };
 
 /// Slot 0 is always empty. Generations never repeat in a process, so a handle stays absent across a restart.
@@ -34,7 +38,9 @@ class AnyHandle {
 
   Object* GetObject() const {
     const detail::ObjectSlot& entry = detail::objectSlots[slot];
-    return entry.generation == generation ? entry.object : nullptr;
+    if (entry.generation != generation) return nullptr;
+    if (!entry.object) __builtin_unreachable();
+    return entry.object;
   }
   explicit operator bool() const { return GetObject() != nullptr; }
   /// Whether it was ever given an object, be that still present or not.
