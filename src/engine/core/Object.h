@@ -37,7 +37,8 @@ class AnyHandle {
   AnyHandle() = default;
 
   Object* GetObject() const {
-    const detail::ObjectSlot& entry = detail::objectSlots[slot];
+    const detail::ObjectSlot& entry =
+        *reinterpret_cast<const detail::ObjectSlot*>(reinterpret_cast<const char*>(detail::objectSlots) + place);
     if (entry.generation != generation) return nullptr;
     if (!entry.object) __builtin_unreachable();
     return entry.object;
@@ -54,7 +55,8 @@ class AnyHandle {
  private:
   friend class Object;
 
-  std::uint32_t slot = 0;
+  /// Where its slot lies in the table, in bytes, which spares scaling an index at each look-up.
+  std::uint32_t place = 0;
   std::uint32_t generation = 0;
 };
 
