@@ -57,19 +57,20 @@ class Miner : public Component {
   /// Puts the steps aside rather than freeing them, since one of them may be what is running.
   void DropActions();
 
-  orehold::MinerData data;
+  // What each frame reads comes first, beside the component's own fields, so that a frame touches few lines.
+  bool isDie = false;
   bool isVisiable = false;
+  int curIndex = -1;
+  float repeat_time = 0;
+  /// The step at `curIndex`, held here as well so that a frame goes to it without reading the list.
+  BaseAction* current = nullptr;
+  std::vector<std::unique_ptr<BaseAction>> actions;
+  orehold::MinerData data;
   Handle<BaseSummoner> belong;
   Handle<SkeletonAnimation> ani;
   Handle<Node> hud;
-  bool isDie = false;
-  std::vector<std::unique_ptr<BaseAction>> actions;
   std::vector<std::unique_ptr<BaseAction>> retired;
-  int curIndex = -1;
-  /// The step at `curIndex`, held here as well so that a frame goes to it without reading the list.
-  BaseAction* current = nullptr;
   Callback<Handle<Miner>> deadAct;
-  float repeat_time = 0;
   /// Counts the lives, so that listeners of an earlier one stay silent.
   unsigned life = 0;
 };

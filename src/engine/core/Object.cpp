@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -9,7 +10,10 @@ namespace orehold {
 namespace {
 
 struct SlotTable {
+  detail::ObjectSlot& At(std::uint32_t place) { return slots[place / sizeof(detail::ObjectSlot)]; }
+
   std::vector<detail::ObjectSlot> slots{1};
+  /// The places of the empty slots, in bytes as a handle keeps them.
   std::vector<std::uint32_t> vacant;
   std::uint32_t lastGeneration = 0;
 };
@@ -33,24 +37,28 @@ void detail::ThrowAbsent(const std::type_info& type) {
 Object::Object() {
   SlotTable& table = Table();
   if (table.vacant.empty()) {
-    self.slot = static_cast<std::uint32_t>(table.slots.size());
+    if (table.slots.size() >= std::numeric_limits<std::uint32_t>::max() / sizeof(detail::ObjectSlot)) {
+      throw std::overflow_error("no slot is left");
+    }
+    self.place = static_cast<std::uint32_t>(table.slots.size() * sizeof(detail::ObjectSlot));
     table.slots.emplace_back();
     detail::objectSlots = table.slots.data();
   } else {
-    self.slot = table.vacant.back();
+    self.place = table.vacant.back();
     table.vacant.pop_back();
   }
   RenewIdentity();
 }
 
 Object::~Object() {
-  Table().slots[self.slot] = {};
-  Table().vacant.push_back(self.slot);
+  Table().At(self.place) = {};
+  Table().vacant.push_back(self.place);
 }
 
 void Object::RenewIdentity() {
+  if (Table().lastGeneration + 1 == detail::kVacantGeneration) throw std::overflow_error("no generation is left");
   self.generation = ++Table().lastGeneration;
-  Table().slots[self.slot] = {this, self.generation};
+  Table().At(self.place) = {this, self.generation};
 }
 
 const TypeInfo& Object::Type() const {

@@ -15,9 +15,13 @@ struct TypeInfo;
 
 namespace detail {
 
+/// The generation of an empty slot, which no handle is given: a handle whose generation matches its slot's finds an
+/// object there without testing the pointer.
+inline constexpr std::uint32_t kVacantGeneration = 0xffffffff;
+
 struct ObjectSlot {
   Object* object = nullptr;
-  std::uint32_t generation = 0;
+  std::uint32_t generation = kVacantGeneration;
 };
 
 /// Slot 0 is always empty. Generations never repeat in a process, so a handle stays absent across a restart.
@@ -33,8 +37,11 @@ class AnyHandle {
   AnyHandle() = default;
 
   Object* GetObject() const {
-    const detail::ObjectSlot& entry = detail::objectSlots[slot];
-    return entry.generation == generation ? entry.object : nullptr;
+    const detail::ObjectSlot& entry =
+        *reinterpret_cast<const detail::ObjectSlot*>(reinterpret_cast<const char*>(detail::objectSlots) + place);
+    if (entry.generation != generation) return nullptr;
+    if (!entry.object) __builtin_unreachable();
+    return entry.object;
   }
   explicit operator bool() const { return GetObject() != nullptr; }
   /// Whether it was ever given an object, be that still present or not.
@@ -48,7 +55,8 @@ class AnyHandle {
  private:
   friend class Object;
 
-  std::uint32_t slot = 0;
+  /// Where its slot lies in the table, in bytes, which spares scaling an index at each look-up.
+  std::uint32_t place = 0;
   std::uint32_t generation = 0;
 };
 

@@ -132,13 +132,16 @@ void Scene::RunHook() {
   constexpr auto bit = static_cast<std::uint8_t>(1 << hook);
   std::vector<Handle<Component>>& list = hooked[hook];
 
+  // A hook may enlist more components, which moves the list, but nothing takes any off it before the sweep below: the
+  // first `count` entries stay where the index says, so each is read without checking the index again.
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Component* component = list[i].Get();
+    const Handle<Component> entry = list.data()[i];
+    Component* component = entry.Get();
     if (!component || !component->lifeStage.running) {
       unswept |= bit;
       continue;
     }
-    Guarded(list[i], [component] {
+    Guarded(entry, [component] {
       if constexpr (hook == Component::kUpdateHook) {
         component->Update();
       } else if constexpr (hook == Component::kAnimateHook) {
