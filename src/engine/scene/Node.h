@@ -177,8 +177,16 @@ class Node final : public Object {
   void MarkMoved();
   void RefreshWorld() const;
 
-  std::string name;
+  // What the drawing reads of every node in each frame comes first, so that it lies together.
   Node* parent = nullptr;
+  mutable std::uint32_t placementVersion = 0;
+  mutable bool worldStale = true;
+  mutable bool inverseStale = true;
+  bool active = true;
+  bool activeInHierarchy = false;
+  bool keptAcrossScenes = false;
+  int layer = 0;
+  std::string name;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
   Handle<RectTransform> rect;
@@ -193,9 +201,6 @@ class Node final : public Object {
   mutable Quat worldRotation;
   /// The inverse of localToWorld, worked out when first asked for after each move.
   mutable Mat4 worldToLocal;
-  mutable std::uint32_t placementVersion = 0;
-  mutable bool worldStale = true;
-  mutable bool inverseStale = true;
   /// What the turned and scaled axes of localToWorld were last worked out from. While these stay the same, a move
   /// changes only its last column.
   struct Axes {
@@ -212,11 +217,6 @@ class Node final : public Object {
     }
   };
   mutable std::optional<Axes> axesFrom;
-
-  int layer = 0;
-  bool active = true;
-  bool activeInHierarchy = false;
-  bool keptAcrossScenes = false;
 };
 
 /// Copies a template or a live node with everything below it. References and click bindings that stay inside the
