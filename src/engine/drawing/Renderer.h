@@ -51,6 +51,20 @@ class Renderer : public Component {
 
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
+
+ private:
+  friend class Stage;
+
+  /// The bounds group that it was last found in, with what that finding depends on. Asked for in every frame, it lies
+  /// beside the fields that the drawing sorts by.
+  mutable struct {
+    Handle<BoundsGroup> group;
+    std::uint64_t groups = 0;
+    std::uint32_t lineage = 0;
+    bool found = false;
+  } lastGroup;
+
+ public:
   /// Absent for the plain look.
   Handle<Material> material;
 
@@ -60,8 +74,6 @@ class Renderer : public Component {
   void OnDisable() override;
 
  private:
-  friend class Stage;
-
   PropertyBlock properties;
   std::size_t stageIndex = 0;
   mutable struct {
@@ -81,12 +93,6 @@ class Renderer : public Component {
     std::uint32_t placement = 0;
     bool found = true;
   } lastLooks;
-  /// The bounds group that it was last found in, with what that finding depends on.
-  mutable struct {
-    Handle<BoundsGroup> group;
-    std::uint32_t placement = 0;
-    std::uint64_t groups = 0;
-  } lastGroup;
 };
 
 }  // namespace orehold

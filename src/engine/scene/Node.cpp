@@ -82,6 +82,7 @@ void Node::SetParent(Handle<Node> newParent, Keep keep) {
   parent = &target;
   target.children.push_back(std::move(self));
   MarkMoved();
+  MarkReparented();
   if (rect) rect->Refresh();
 
   if (keepWorld) {
@@ -156,6 +157,11 @@ void Node::MarkMoved() {
   // A stale node has only stale descendants.
   if (std::exchange(worldStale, true)) return;
   for (const auto& child : children) child->MarkMoved();
+}
+
+void Node::MarkReparented() {
+  ++lineageVersion;
+  for (const auto& child : children) child->MarkReparented();
 }
 
 void Node::RefreshWorld() const {
