@@ -54,6 +54,7 @@ void ParticleEmitter::Play() {
   stopTime.reset();
   seed = CosmeticRandom().Next();
   footsteps.clear();
+  ++footstepsVersion;
   if (worldSpace) footsteps.reserve(kMostFootsteps);
 }
 
@@ -187,6 +188,7 @@ void ParticleEmitter::Follow(const Node& node) {
   if (!footsteps.empty() && now - footsteps.back().time < lifetime.max / (kMostFootsteps - 1)) return;
   if (footsteps.size() == kMostFootsteps) footsteps.erase(footsteps.begin());
   footsteps.push_back({now, node.Position()});
+  ++footstepsVersion;
 }
 
 Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
@@ -198,10 +200,17 @@ Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
 }
 
 Vec3 ParticleEmitter::Wake(const Node& node) const {
+  if (footsteps.empty()) return {};
+  if (footprint.version != footstepsVersion) {
+    footprint = {footsteps.front().position, footsteps.front().position, footstepsVersion};
+    for (const Footstep& step : footsteps) {
+      footprint.low = glm::min(footprint.low, step.position);
+      footprint.high = glm::max(footprint.high, step.position);
+    }
+  }
+  // Rounding keeps the order of the differences, so along each axis the farthest footstep is at one end of the box.
   const Vec3 here = node.Position();
-  Vec3 farthest;
-  for (const Footstep& step : footsteps) farthest = glm::max(farthest, glm::abs(step.position - here));
-  return farthest;
+  return glm::max(Vec3(), glm::max(glm::abs(footprint.low - here), glm::abs(footprint.high - here)));
 }
 
 }  // namespace orehold

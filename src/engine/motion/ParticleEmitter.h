@@ -118,6 +118,13 @@ class ParticleEmitter {
   std::optional<double> stopTime;
   std::uint64_t seed = 0;
   std::vector<Footstep> footsteps;
+  /// Changes whenever the footsteps do.
+  std::uint32_t footstepsVersion = 1;
+  /// The smallest box around the footsteps, for the footsteps of that version.
+  mutable struct {
+    Vec3 low, high;
+    std::uint32_t version = 0;
+  } footprint;
 };
 
 }  // namespace orehold

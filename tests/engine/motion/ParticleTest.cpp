@@ -51,5 +51,24 @@ TEST_F(ParticleTest, OnlyWorldSpaceParticlesStayBehind) {
   }
 }
 
+TEST_F(ParticleTest, TheBoxOfWorldSpaceParticlesReachesBackToWhereTheyWereLeft) {
+  const auto trail = Emit("rate: 20, loop: true, lifetime: 1, worldSpace: true");
+  Node& node = trail->GetNode();
+  const float own = trail->WorldBounds().extents.x;
+  const auto wake = [&] { return trail->WorldBounds().extents.x - own; };
+  RunFor(0.2);
+  EXPECT_EQ(wake(), 0);
+  node.SetPosition({1, 0, 0});
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(wake(), 1);
+  // The places that it remembers are the same, and the distance to them is measured from where it is now.
+  node.SetPosition({-2, 0, 0});
+  EXPECT_FLOAT_EQ(wake(), 3);
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(wake(), 3);
+  RunFor(1);
+  EXPECT_EQ(wake(), 0) << "those that were left there are gone";
+}
+
 }  // namespace
 }  // namespace orehold
