@@ -55,14 +55,18 @@ class Renderer : public Component {
  private:
   friend class Stage;
 
-  /// The bounds group that it was last found in, with what that finding depends on. Asked for in every frame, it lies
-  /// beside the fields that the drawing sorts by.
+  // Asked for in every frame, these lie beside the fields that the drawing sorts by.
+  /// The bounds group that it was last found in, with what that finding depends on.
   mutable struct {
     Handle<BoundsGroup> group;
     std::uint64_t groups = 0;
     std::uint32_t lineage = 0;
     bool found = false;
   } lastGroup;
+  mutable struct {
+    Bounds local, world;
+    std::uint32_t placement = 0;
+  } lastBounds;
 
  public:
   /// Absent for the plain look.
@@ -76,10 +80,6 @@ class Renderer : public Component {
  private:
   PropertyBlock properties;
   std::size_t stageIndex = 0;
-  mutable struct {
-    Bounds local, world;
-    std::uint32_t placement = 0;
-  } lastBounds;
   /// Which of the first cameras saw its box when it was last asked whether it is visible, with what that depends on.
   static constexpr std::size_t kSeenKept = 64;
   mutable struct {
