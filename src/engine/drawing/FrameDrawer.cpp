@@ -109,8 +109,7 @@ void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
       drawnBy |= static_cast<std::uint64_t>(renderer->IsDrawnBy(*cameras[camera])) << camera;
     }
     if (drawnBy == 0 && sights.size() <= kCamerasKept) continue;
-    inWorld.push_back(
-        {renderer, world, drawnBy, renderer->GetNode().Position(), renderer->Self().Id(), SortingOf(*renderer)});
+    inWorld.push_back({renderer, drawnBy, renderer->GetNode().Position(), renderer->Self().Id(), SortingOf(*renderer)});
   }
 }
 
@@ -118,8 +117,9 @@ void FrameDrawer::QueueSeenBy(std::size_t index) {
   const Camera& camera = *cameras[index];
   const Mat4& view = camera.WorldToCameraMatrix();
   for (const Placed& placed : inWorld) {
-    const bool draws = index < kCamerasKept ? (placed.drawnBy >> index & 1) != 0
-                                            : sights[index].Sees(placed.world) && placed.renderer->IsDrawnBy(camera);
+    const bool draws = index < kCamerasKept
+                           ? (placed.drawnBy >> index & 1) != 0
+                           : sights[index].Sees(placed.renderer->WorldBounds()) && placed.renderer->IsDrawnBy(camera);
     if (draws) Queue(*placed.renderer, placed.sorting, placed.age, TransformPoint(view, placed.position).z);
   }
 }

@@ -38,11 +38,10 @@ class FrameDrawer {
   void DrawGuides();
   static void CollectGuides(const Node& node, Guides& guides);
 
-  /// A renderer in the world with what the cameras ask of it, which is worked out once a frame however many look: its
-  /// box, a bit for each of the first cameras that sees the box and draws it, and what it is sorted by.
+  /// A renderer in the world with what the cameras ask of it, which is worked out once a frame however many look: a bit
+  /// for each of the first cameras that sees its box and draws it, and what it is sorted by.
   struct Placed {
     Renderer* renderer;
-    Bounds world;
     std::uint64_t drawnBy;
     Vec3 position;
     std::uint32_t age;
