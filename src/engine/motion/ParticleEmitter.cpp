@@ -5,6 +5,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/motion/Placement.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 
 namespace orehold {
 namespace {
@@ -143,7 +144,7 @@ ParticleEmitter::Particle ParticleEmitter::Shaped(RandomStream& random, float ag
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, const Node& node, Color tint) const {
-  const float pixel = PixelLengthIn(&node);
+  const float pixel = PixelLength(node);
   const Vec2 down = gravity != 0 ? Vec2(glm::conjugate(node.Rotation()) * -kUp) : Vec2();
   const bool wasAdditive = std::exchange(list.look.additive, list.look.additive || additive);
   Mat4 birthplace = node.LocalToWorld();
@@ -178,7 +179,7 @@ float ParticleEmitter::Reach(const Node& node) const {
   const float coasted = Coasted(drag, lifetime.max);
   const float flight = (radius.Largest() + speed.Largest() * coasted) * std::max(flatten, 1.0f);
   const float fall = std::abs(gravity) * Fallen(drag, lifetime.max, coasted);
-  return (glm::length(box) / 2 + flight + fall + corner * growth) * PixelLengthIn(&node);
+  return (glm::length(box) / 2 + flight + fall + corner * growth) * PixelLength(node);
 }
 
 void ParticleEmitter::Follow(const Node& node) {
@@ -197,6 +198,16 @@ Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
   if (after == footsteps.begin() || next.time <= time) return next.position;
   const Footstep& last = *(after - 1);
   return Lerp(last.position, next.position, static_cast<float>((time - last.time) / (next.time - last.time)));
+}
+
+float ParticleEmitter::PixelLength(const Node& node) const {
+  const std::uint32_t lineage = node.LineageVersion();
+  if (!lastRect.known || lastRect.lineage != lineage || (lastRect.found && !lastRect.rect)) {
+    Handle<RectTransform> rect;
+    for (const Node* at = &node; at && !rect; at = at->Parent().Get()) rect = at->GetRect();
+    lastRect = {rect, lineage, bool(rect), true};
+  }
+  return lastRect.found ? 1 : 1 / kPixelsPerUnit;
 }
 
 Vec3 ParticleEmitter::Wake(const Node& node) const {

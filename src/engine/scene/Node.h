@@ -53,7 +53,8 @@ class Node final : public Object {
   /// Makes it the last child; an absent parent moves it to the top of the scene.
   void SetParent(Handle<Node> newParent, Keep keep = Keep::Local);
   bool IsDescendantOf(const Node& ancestor) const;
-  /// Differs from its last reading whenever the node or an ancestor has changed parent since, and only then.
+  /// Differs from its last reading whenever the node or an ancestor has changed parent or become a rectangle since, and
+  /// only then.
   std::uint32_t LineageVersion() const { return lineageVersion; }
   int ChildCount() const { return static_cast<int>(children.size()); }
   Handle<Node> Child(int index) const { return children.at(static_cast<std::size_t>(index)).get(); }
@@ -177,7 +178,7 @@ class Node final : public Object {
   void RefreshActive();
   void SpreadActive(std::vector<Handle<Component>>& affected);
   void MarkMoved();
-  void MarkReparented();
+  void MarkLineageChanged();
   void RefreshWorld() const;
 
   // What the drawing reads of every node in each frame comes first, so that it lies together.
