@@ -191,6 +191,7 @@ class Node final : public Object {
   bool activeInHierarchy = false;
   bool keptAcrossScenes = false;
   int layer = 0;
+  mutable Mat4 localToWorld;
   std::string name;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
@@ -201,7 +202,6 @@ class Node final : public Object {
   Vec2 anchorPoint;
   Quat localRotation;
   Vec3 localScale{1};
-  mutable Mat4 localToWorld;
   /// The turn of localToWorld, kept as the product of the turns down to this node.
   mutable Quat worldRotation;
   /// The inverse of localToWorld, worked out when first asked for after each move.
