@@ -72,6 +72,14 @@ class Renderer : public Component {
   /// Absent for the plain look.
   Handle<Material> material;
 
+ private:
+  /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
+  mutable struct {
+    std::uint64_t groups = 0;
+    std::uint32_t placement = 0;
+    bool found = true;
+  } lastLooks;
+
  protected:
   /// A subclass that overrides these calls them too.
   void OnEnable() override;
@@ -87,12 +95,6 @@ class Renderer : public Component {
     std::uint64_t views = 0;
     std::uint64_t seen = 0;
   } lastSeen;
-  /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
-  mutable struct {
-    std::uint64_t groups = 0;
-    std::uint32_t placement = 0;
-    bool found = true;
-  } lastLooks;
 };
 
 }  // namespace orehold
