@@ -229,6 +229,20 @@ TEST_F(Drawing, WhatACameraSawIsAskedAgainWhenTheBoxOrTheViewMoves) {
   EXPECT_EQ(drawn(), std::pair(false, false));
 }
 
+TEST_F(Drawing, ACameraBeyondThoseWhoseSightsAreKeptDrawsWhatItSees) {
+  // The first cameras see the renderer but leave out its layer; only the last one draws it.
+  for (int i = 0; i < 64; ++i) AddCamera("clearMode: Nothing, layers: [8]");
+  AddCamera("clearMode: Nothing, depth: 1");
+  const Handle<Counted> counted = Node::Create("Counted")->AddComponent<Counted>();
+  for (const float x : {0.0f, 100.0f, 0.0f}) {
+    counted->GetNode().SetPosition({x, 0, 0});
+    Step();
+    const int before = counted->drawn;
+    Screenshot::BuildDrawList();
+    EXPECT_EQ(counted->drawn - before, x == 0 ? 1 : 0) << "at " << x;
+  }
+}
+
 TEST_F(Drawing, WhatIsBelowABoundsGroupThatNoCameraSeesIsPassedOverWithoutItsBox) {
   const Handle<Camera> camera = AddCamera();
   // The renderer is in view; only the group's box, far below, decides.

@@ -20,6 +20,11 @@ std::uint64_t Ordered(float value) {
   return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
 }
 
+/// Sorting layer, then sorting order.
+std::uint64_t SortingOf(const Renderer& renderer) {
+  return Ordered(renderer.SortingLayerId()) << 32 | Ordered(renderer.sortingOrder);
+}
+
 }  // namespace
 
 const DrawList& FrameDrawer::Build(WithGuides withGuides) {
@@ -98,26 +103,35 @@ void FrameDrawer::PlaceInWorld(std::span<Renderer* const> renderers) {
         last.seen |= static_cast<std::uint64_t>(sights[camera].Sees(world)) << camera;
       }
     }
-    inWorld.push_back({renderer, world, last.seen});
+    std::uint64_t drawnBy = 0;
+    for (std::uint64_t seenBy = last.seen; seenBy != 0; seenBy &= seenBy - 1) {
+      const auto camera = static_cast<std::size_t>(std::countr_zero(seenBy));
+      drawnBy |= static_cast<std::uint64_t>(renderer->IsDrawnBy(*cameras[camera])) << camera;
+    }
+    if (drawnBy == 0 && sights.size() <= kCamerasKept) continue;
+    inWorld.push_back({renderer, drawnBy, renderer->GetNode().Position(), renderer->Self().Id(), SortingOf(*renderer)});
   }
 }
 
 void FrameDrawer::QueueSeenBy(std::size_t index) {
   const Camera& camera = *cameras[index];
   const Mat4& view = camera.WorldToCameraMatrix();
-  for (const auto& [renderer, world, seenBy] : inWorld) {
-    const bool sees = index < kCamerasKept ? (seenBy >> index & 1) != 0 : sights[index].Sees(world);
-    if (!sees || !renderer->IsDrawnBy(camera)) continue;
-    Queue(*renderer, TransformPoint(view, renderer->GetNode().Position()).z);
+  for (const Placed& placed : inWorld) {
+    const bool draws = index < kCamerasKept
+                           ? (placed.drawnBy >> index & 1) != 0
+                           : sights[index].Sees(placed.renderer->WorldBounds()) && placed.renderer->IsDrawnBy(camera);
+    if (draws) Queue(*placed.renderer, placed.sorting, placed.age, TransformPoint(view, placed.position).z);
   }
 }
 
 void FrameDrawer::Queue(Renderer& renderer, float nearness) {
+  Queue(renderer, SortingOf(renderer), renderer.Self().Id(), nearness);
+}
+
+void FrameDrawer::Queue(Renderer& renderer, std::uint64_t sorting, std::uint32_t age, float nearness) {
   // Rounded, so that the crumbs that a half turn leaves in z do not decide between the parts of one flat figure.
   const float rounded = std::isfinite(nearness) ? std::round(nearness * 1024) : 0;
-  queue.push_back({{Ordered(renderer.SortingLayerId()) << 32 | Ordered(renderer.sortingOrder),
-                    Ordered(rounded) << 32 | renderer.Self().Id()},
-                   &renderer});
+  queue.push_back({{sorting, Ordered(rounded) << 32 | age}, &renderer});
 }
 
 void FrameDrawer::DrawQueue() {

@@ -32,17 +32,20 @@ class FrameDrawer {
   void PlaceInWorld(std::span<Renderer* const> renderers);
   void QueueSeenBy(std::size_t index);
   void Queue(Renderer& renderer, float nearness);
+  void Queue(Renderer& renderer, std::uint64_t sorting, std::uint32_t age, float nearness);
   void DrawQueue();
 
   void DrawGuides();
   static void CollectGuides(const Node& node, Guides& guides);
 
-  /// A renderer in the world with its box, which is worked out once a frame however many cameras look, and a bit for
-  /// each of the first cameras that sees the box.
+  /// A renderer in the world with what the cameras ask of it, which is worked out once a frame however many look: a bit
+  /// for each of the first cameras that sees its box and draws it, and what it is sorted by.
   struct Placed {
     Renderer* renderer;
-    Bounds world;
-    std::uint64_t seen;
+    std::uint64_t drawnBy;
+    Vec3 position;
+    std::uint32_t age;
+    std::uint64_t sorting;
   };
   /// What the first cameras saw of the box of the renderer at the same place in the stage's list in the last frame.
   /// Seeing is a matter of the box and the view alone, so the bits hold while both are the same.

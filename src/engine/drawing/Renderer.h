@@ -51,8 +51,34 @@ class Renderer : public Component {
 
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
+
+ private:
+  friend class Stage;
+
+  // Asked for in every frame, these lie beside the fields that the drawing sorts by.
+  /// The bounds group that it was last found in, with what that finding depends on.
+  mutable struct {
+    Handle<BoundsGroup> group;
+    std::uint64_t groups = 0;
+    std::uint32_t lineage = 0;
+    bool found = false;
+  } lastGroup;
+  mutable struct {
+    Bounds local, world;
+    std::uint32_t placement = 0;
+  } lastBounds;
+
+ public:
   /// Absent for the plain look.
   Handle<Material> material;
+
+ private:
+  /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
+  mutable struct {
+    std::uint64_t groups = 0;
+    std::uint32_t placement = 0;
+    bool found = true;
+  } lastLooks;
 
  protected:
   /// A subclass that overrides these calls them too.
@@ -60,14 +86,8 @@ class Renderer : public Component {
   void OnDisable() override;
 
  private:
-  friend class Stage;
-
   PropertyBlock properties;
   std::size_t stageIndex = 0;
-  mutable struct {
-    Bounds local, world;
-    std::uint32_t placement = 0;
-  } lastBounds;
   /// Which of the first cameras saw its box when it was last asked whether it is visible, with what that depends on.
   static constexpr std::size_t kSeenKept = 64;
   mutable struct {
@@ -75,18 +95,6 @@ class Renderer : public Component {
     std::uint64_t views = 0;
     std::uint64_t seen = 0;
   } lastSeen;
-  /// Whether a look group was found above it when its look was last worked out, with what that finding depends on.
-  mutable struct {
-    std::uint64_t groups = 0;
-    std::uint32_t placement = 0;
-    bool found = true;
-  } lastLooks;
-  /// The bounds group that it was last found in, with what that finding depends on.
-  mutable struct {
-    Handle<BoundsGroup> group;
-    std::uint32_t placement = 0;
-    std::uint64_t groups = 0;
-  } lastGroup;
 };
 
 }  // namespace orehold

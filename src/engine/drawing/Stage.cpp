@@ -58,7 +58,7 @@ BoundsGroup* Stage::FindGroupOf(const Renderer& renderer) const {
       if (const auto group = groups.find(at); group != groups.end()) found = group->second;
     }
   }
-  last = {found, found ? 0 : node.PlacementVersion(), groupsVersion};
+  last = {found, groupsVersion, node.LineageVersion(), found != nullptr};
   return found;
 }
 

@@ -30,21 +30,12 @@ class Stage : public Object {
   /// In no particular order.
   const std::unordered_map<const Node*, BoundsGroup*>& Groups() const { return groups; }
   /// The nearest on the renderer's node or above it when it was looked for, or null. It is looked for again when a
-  /// group has come or gone, when the renderer is no longer below the one found, and, where none was found, when the
-  /// node or an ancestor has moved, as it does on changing parent.
+  /// group has come or gone, and when the node or an ancestor has changed parent.
   BoundsGroup* GroupOf(const Renderer& renderer) const {
     const auto& last = renderer.lastGroup;
-    // The group above holds all that any group below it holds, so it answers for the renderer for as long as it stays
-    // below it. This asks nothing of the node's placement, which would have to be worked out for a node that moved.
-    const Node& node = renderer.GetNode();
-    if (last.groups == groupsVersion) {
-      if (BoundsGroup* group = last.group.Get()) {
-        const Node& top = group->GetNode();
-        if (&node == &top || node.IsDescendantOf(top)) return group;
-      } else if (last.placement == node.PlacementVersion()) {
-        // Changing parent marks the node and all below it moved, so an unchanged placement means unchanged ancestors.
-        return nullptr;
-      }
+    if (last.groups == groupsVersion && last.lineage == renderer.GetNode().LineageVersion()) {
+      BoundsGroup* group = last.group.Get();
+      if (group || !last.found) return group;
     }
     return FindGroupOf(renderer);
   }

@@ -5,6 +5,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/motion/Placement.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 
 namespace orehold {
 namespace {
@@ -54,6 +55,7 @@ void ParticleEmitter::Play() {
   stopTime.reset();
   seed = CosmeticRandom().Next();
   footsteps.clear();
+  ++footstepsVersion;
   if (worldSpace) footsteps.reserve(kMostFootsteps);
 }
 
@@ -142,7 +144,7 @@ ParticleEmitter::Particle ParticleEmitter::Shaped(RandomStream& random, float ag
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, const Node& node, Color tint) const {
-  const float pixel = PixelLengthIn(&node);
+  const float pixel = PixelLength(node);
   const Vec2 down = gravity != 0 ? Vec2(glm::conjugate(node.Rotation()) * -kUp) : Vec2();
   const bool wasAdditive = std::exchange(list.look.additive, list.look.additive || additive);
   Mat4 birthplace = node.LocalToWorld();
@@ -177,7 +179,7 @@ float ParticleEmitter::Reach(const Node& node) const {
   const float coasted = Coasted(drag, lifetime.max);
   const float flight = (radius.Largest() + speed.Largest() * coasted) * std::max(flatten, 1.0f);
   const float fall = std::abs(gravity) * Fallen(drag, lifetime.max, coasted);
-  return (glm::length(box) / 2 + flight + fall + corner * growth) * PixelLengthIn(&node);
+  return (glm::length(box) / 2 + flight + fall + corner * growth) * PixelLength(node);
 }
 
 void ParticleEmitter::Follow(const Node& node) {
@@ -187,6 +189,7 @@ void ParticleEmitter::Follow(const Node& node) {
   if (!footsteps.empty() && now - footsteps.back().time < lifetime.max / (kMostFootsteps - 1)) return;
   if (footsteps.size() == kMostFootsteps) footsteps.erase(footsteps.begin());
   footsteps.push_back({now, node.Position()});
+  ++footstepsVersion;
 }
 
 Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
@@ -197,11 +200,28 @@ Vec3 ParticleEmitter::PositionAt(double time, Vec3 present, double now) const {
   return Lerp(last.position, next.position, static_cast<float>((time - last.time) / (next.time - last.time)));
 }
 
+float ParticleEmitter::PixelLength(const Node& node) const {
+  const std::uint32_t lineage = node.LineageVersion();
+  if (!lastRect.known || lastRect.lineage != lineage || (lastRect.found && !lastRect.rect)) {
+    Handle<RectTransform> rect;
+    for (const Node* at = &node; at && !rect; at = at->Parent().Get()) rect = at->GetRect();
+    lastRect = {rect, lineage, bool(rect), true};
+  }
+  return lastRect.found ? 1 : 1 / kPixelsPerUnit;
+}
+
 Vec3 ParticleEmitter::Wake(const Node& node) const {
+  if (footsteps.empty()) return {};
+  if (footprint.version != footstepsVersion) {
+    footprint = {footsteps.front().position, footsteps.front().position, footstepsVersion};
+    for (const Footstep& step : footsteps) {
+      footprint.low = glm::min(footprint.low, step.position);
+      footprint.high = glm::max(footprint.high, step.position);
+    }
+  }
+  // Rounding keeps the order of the differences, so along each axis the farthest footstep is at one end of the box.
   const Vec3 here = node.Position();
-  Vec3 farthest;
-  for (const Footstep& step : footsteps) farthest = glm::max(farthest, glm::abs(step.position - here));
-  return farthest;
+  return glm::max(Vec3(), glm::max(glm::abs(footprint.low - here), glm::abs(footprint.high - here)));
 }
 
 }  // namespace orehold

@@ -11,6 +11,7 @@ namespace orehold {
 class DrawList;
 class Node;
 class RandomStream;
+class RectTransform;
 
 /// Written as one number, or as `[min, max]` to draw from.
 struct FloatRange {
@@ -112,12 +113,29 @@ class ParticleEmitter {
   Particle Shaped(RandomStream& random, float age, float life, Vec2 down) const;
   /// Where the node was at `time`, given where it is `now`.
   Vec3 PositionAt(double time, Vec3 present, double now) const;
+  /// The length of a layout pixel in the node's space.
+  float PixelLength(const Node& node) const;
 
   double startTime = 0;
   /// On its own clock.
   std::optional<double> stopTime;
   std::uint64_t seed = 0;
   std::vector<Footstep> footsteps;
+  /// Changes whenever the footsteps do.
+  std::uint32_t footstepsVersion = 1;
+  /// The rectangle nearest above the node, if any, when it was last looked for, with what that finding depends on: a
+  /// rectangle comes to a node by being added, which counts as a change of lineage below it, and one that is destroyed
+  /// leaves its handle absent.
+  mutable struct {
+    Handle<RectTransform> rect;
+    std::uint32_t lineage = 0;
+    bool found = false, known = false;
+  } lastRect;
+  /// The smallest box around the footsteps, for the footsteps of that version.
+  mutable struct {
+    Vec3 low, high;
+    std::uint32_t version = 0;
+  } footprint;
 };
 
 }  // namespace orehold

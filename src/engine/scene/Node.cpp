@@ -82,6 +82,7 @@ void Node::SetParent(Handle<Node> newParent, Keep keep) {
   parent = &target;
   target.children.push_back(std::move(self));
   MarkMoved();
+  MarkLineageChanged();
   if (rect) rect->Refresh();
 
   if (keepWorld) {
@@ -158,6 +159,11 @@ void Node::MarkMoved() {
   for (const auto& child : children) child->MarkMoved();
 }
 
+void Node::MarkLineageChanged() {
+  ++lineageVersion;
+  for (const auto& child : children) child->MarkLineageChanged();
+}
+
 void Node::RefreshWorld() const {
   const Node* above = parent && parent->parent ? parent : nullptr;
   const Mat4* outer = above ? &above->LocalToWorld() : nullptr;
@@ -188,6 +194,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   if (typeid(added) == typeid(RectTransform)) {
     if (rect) throw std::logic_error(Path() + " is a rectangle already");
     rect = static_cast<RectTransform&>(added);
+    MarkLineageChanged();
     rect->Refresh();
   }
   added.SyncLifeStage();

@@ -53,6 +53,9 @@ class Node final : public Object {
   /// Makes it the last child; an absent parent moves it to the top of the scene.
   void SetParent(Handle<Node> newParent, Keep keep = Keep::Local);
   bool IsDescendantOf(const Node& ancestor) const;
+  /// Differs from its last reading whenever the node or an ancestor has changed parent or become a rectangle since, and
+  /// only then.
+  std::uint32_t LineageVersion() const { return lineageVersion; }
   int ChildCount() const { return static_cast<int>(children.size()); }
   Handle<Node> Child(int index) const { return children.at(static_cast<std::size_t>(index)).get(); }
   /// For loops that leave the hierarchy as it is.
@@ -175,10 +178,21 @@ class Node final : public Object {
   void RefreshActive();
   void SpreadActive(std::vector<Handle<Component>>& affected);
   void MarkMoved();
+  void MarkLineageChanged();
   void RefreshWorld() const;
 
-  std::string name;
+  // What the drawing reads of every node in each frame comes first, so that it lies together.
   Node* parent = nullptr;
+  mutable std::uint32_t placementVersion = 0;
+  std::uint32_t lineageVersion = 0;
+  mutable bool worldStale = true;
+  mutable bool inverseStale = true;
+  bool active = true;
+  bool activeInHierarchy = false;
+  bool keptAcrossScenes = false;
+  int layer = 0;
+  mutable Mat4 localToWorld;
+  std::string name;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
   Handle<RectTransform> rect;
@@ -188,14 +202,10 @@ class Node final : public Object {
   Vec2 anchorPoint;
   Quat localRotation;
   Vec3 localScale{1};
-  mutable Mat4 localToWorld;
   /// The turn of localToWorld, kept as the product of the turns down to this node.
   mutable Quat worldRotation;
   /// The inverse of localToWorld, worked out when first asked for after each move.
   mutable Mat4 worldToLocal;
-  mutable std::uint32_t placementVersion = 0;
-  mutable bool worldStale = true;
-  mutable bool inverseStale = true;
   /// What the turned and scaled axes of localToWorld were last worked out from. While these stay the same, a move
   /// changes only its last column.
   struct Axes {
@@ -212,11 +222,6 @@ class Node final : public Object {
     }
   };
   mutable std::optional<Axes> axesFrom;
-
-  int layer = 0;
-  bool active = true;
-  bool activeInHierarchy = false;
-  bool keptAcrossScenes = false;
 };
 
 /// Copies a template or a live node with everything below it. References and click bindings that stay inside the

@@ -2,6 +2,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Screenshot.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace orehold {
@@ -48,6 +49,44 @@ TEST_F(ParticleTest, OnlyWorldSpaceParticlesStayBehind) {
     spark->GetNode().SetPosition({100, 0, 0});
     Step();
     EXPECT_EQ(Screenshot::BuildDrawList().TriangleCount(), worldSpace ? 2 : 0);
+  }
+}
+
+TEST_F(ParticleTest, TheBoxOfWorldSpaceParticlesReachesBackToWhereTheyWereLeft) {
+  const auto trail = Emit("rate: 20, loop: true, lifetime: 1, worldSpace: true");
+  Node& node = trail->GetNode();
+  const float own = trail->WorldBounds().extents.x;
+  const auto wake = [&] { return trail->WorldBounds().extents.x - own; };
+  RunFor(0.2);
+  EXPECT_EQ(wake(), 0);
+  node.SetPosition({1, 0, 0});
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(wake(), 1);
+  // The places that it remembers are the same, and the distance to them is measured from where it is now.
+  node.SetPosition({-2, 0, 0});
+  EXPECT_FLOAT_EQ(wake(), 3);
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(wake(), 3);
+  RunFor(1);
+  EXPECT_EQ(wake(), 0) << "those that were left there are gone";
+}
+
+TEST_F(ParticleTest, ItsBoxIsMeasuredInLayoutPixelsWhereverItIsMoved) {
+  const auto spark = Emit("burst: 1, speed: 100, lifetime: 1");
+  const Handle<Node> plain = Node::Create("Plain"), panel = Node::Create("Panel");
+  const auto reach = [&] { return spark->LocalBounds().extents.x; };
+  const float inWorld = reach();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"moved into a rectangle", [&] { spark->GetNode().SetParent(panel->AddComponent<RectTransform>()->GetNode()); }},
+      {"moved out again", [&] { spark->GetNode().SetParent(plain); }},
+      {"its parent becomes a rectangle", [&] { plain->AddComponent<RectTransform>(); }},
+      {"which is destroyed", [&] { Destroy(plain->GetRect()); }},
+  };
+  const float expected[] = {inWorld * kPixelsPerUnit, inWorld, inWorld * kPixelsPerUnit, inWorld};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].second();
+    Step();
+    EXPECT_FLOAT_EQ(reach(), expected[i]) << steps[i].first;
   }
 }
 
