@@ -122,7 +122,7 @@ void ClipBinding::BindAlpha() {
   }
 }
 
-Vec4 ClipBinding::Read() const {
+Vec4 ClipBinding::Read(const Node& target) const {
   Vec4 numbers;
   if (field) {
     VisitNumeric(ops->type, field, [&numbers](auto* value) { numbers = ToNumbers(*value); });
@@ -131,22 +131,22 @@ Vec4 ClipBinding::Read() const {
   switch (track->property) {
     case Property::X:
     case Property::Y:
-      return ToNumbers(PlaceOf(*node)[Axis()]);
+      return ToNumbers(PlaceOf(target)[Axis()]);
     case Property::ScaleX:
     case Property::ScaleY:
-      return ToNumbers(node->LocalScale()[Axis()]);
+      return ToNumbers(target.LocalScale()[Axis()]);
     case Property::Scale:
-      return ToNumbers(Vec2(node->LocalScale()));
+      return ToNumbers(Vec2(target.LocalScale()));
     case Property::Angle: {
-      const Quat turn = node->LocalRotation();
+      const Quat turn = target.LocalRotation();
       return {turn.w, turn.x, turn.y, turn.z};
     }
     default:
-      return ToNumbers(node->IsActive());
+      return ToNumbers(target.IsActive());
   }
 }
 
-void ClipBinding::Write(Vec4 numbers) const {
+void ClipBinding::Write(Node& target, Vec4 numbers) const {
   if (field) {
     VisitNumeric(ops->type, field, [numbers](auto* value) { Assign(*value, numbers); });
     if (track->property != Property::Field) return;
@@ -155,16 +155,16 @@ void ClipBinding::Write(Vec4 numbers) const {
   switch (track->property) {
     case Property::X:
     case Property::Y:
-      return SetPlace(*node, With(PlaceOf(*node), Axis(), numbers.x));
+      return SetPlace(target, With(PlaceOf(target), Axis(), numbers.x));
     case Property::ScaleX:
     case Property::ScaleY:
-      return node->SetLocalScale(With(node->LocalScale(), Axis(), numbers.x));
+      return target.SetLocalScale(With(target.LocalScale(), Axis(), numbers.x));
     case Property::Scale:
-      return node->SetLocalScale({numbers.x, numbers.y, node->LocalScale().z});
+      return target.SetLocalScale({numbers.x, numbers.y, target.LocalScale().z});
     case Property::Angle:
-      return node->SetLocalRotation({numbers.x, numbers.y, numbers.z, numbers.w});
+      return target.SetLocalRotation({numbers.x, numbers.y, numbers.z, numbers.w});
     default:
-      return node->SetActive(numbers.x != 0);
+      return target.SetActive(numbers.x != 0);
   }
 }
 
@@ -198,19 +198,20 @@ Vec4 ClipBinding::HeldValueAt(float time) {
   return held->value;
 }
 
-void ClipBinding::Apply(float time) {
-  if (IsBroken()) return;
+void ClipBinding::Apply(float time, Node& root) {
+  Node* const target = Target(root);
+  if (!target) return;
   if (!track->steps.empty()) return ApplyStep(static_cast<std::size_t>(track->curves[0].Evaluate(time)));
 
   // Whatever else has set the value since, a layout for one, has given it a new rest.
-  const Vec4 found = Read();
+  const Vec4 found = Read(*target);
   if (found != written) rest = found;
   const Vec4 value = HeldValueAt(time);
   written = value;
   if (value == found) return;
   // Switching a node or a component runs hooks that may play another clip, which is the end of this binding.
-  Write(value);
-  if (!switches) written = Read();
+  Write(*target, value);
+  if (!switches) written = Read(*target);
 }
 
 void ClipBinding::ApplyStep(std::size_t index) {
@@ -219,10 +220,11 @@ void ClipBinding::ApplyStep(std::size_t index) {
   component->OnValidate();
 }
 
-void ClipBinding::Restore() const {
+void ClipBinding::Restore(Node& root) const {
   // A clip that ends by hiding its own node is stopped by that, and must not show it again.
-  if (IsBroken() || (isRoot && track->property == Property::Active)) return;
-  if (Read() == written && rest != written) Write(rest);
+  Node* const target = Target(root);
+  if (!target || (isRoot && track->property == Property::Active)) return;
+  if (Read(*target) == written && rest != written) Write(*target, rest);
 }
 
 }  // namespace orehold

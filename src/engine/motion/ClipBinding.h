@@ -16,9 +16,10 @@ class ClipBinding {
   /// Throws a ContentError when `root` has no such node or component.
   ClipBinding(const AnimationClip::Track& track, Node& root);
 
-  void Apply(float time);
+  /// `root` is the node that it was bound below, which holds the clip's player and so outlives it.
+  void Apply(float time, Node& root);
   /// Puts back the numbers that it found, unless something else has set others since.
-  void Restore() const;
+  void Restore(Node& root) const;
 
  private:
   using Property = AnimationClip::Property;
@@ -26,13 +27,17 @@ class ClipBinding {
   void BindField(Component& owner, std::string_view name);
   bool BindFirst(std::string_view name);
   void BindAlpha();
-  bool IsBroken() const { return !node || (field && !component); }
+  /// What it changes, or null when that is gone. The root is reached without its handle, as it outlives the binding.
+  Node* Target(Node& root) const {
+    Node* target = isRoot ? &root : node.Get();
+    return target && (!field || component) ? target : nullptr;
+  }
   int Axis() const { return track->property == Property::Y || track->property == Property::ScaleY ? 1 : 0; }
   Vec4 ValueAt(float time) const;
   /// The same as ValueAt, without working it out again while the track holds its last keys from the same rest.
   Vec4 HeldValueAt(float time);
-  Vec4 Read() const;
-  void Write(Vec4 numbers) const;
+  Vec4 Read(const Node& target) const;
+  void Write(Node& target, Vec4 numbers) const;
   void ApplyStep(std::size_t index);
 
   const AnimationClip::Track* track;
