@@ -220,7 +220,8 @@ Vec4 ClipBinding::ValueAt(float time) {
       return rest * key;
     case Property::Angle: {
       if (!hasTurn || turnKey != key) {
-        turn = AngleAxis(key, kForward);
+        // A turn about the axis that faces the viewer, which is a unit already: the same as AngleAxis gives.
+        turn = glm::angleAxis(glm::radians(key), kForward);
         turnKey = key;
         hasTurn = true;
       }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/motion/Animation.h"
 #include "engine/scene/RectTransform.h"
@@ -129,6 +131,20 @@ Animation:
       const std::vector<float> expected = StateOf(*fresh), got = StateOf(*played);
       for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(SameBits(got[i], expected[i])) << i;
     }
+  }
+}
+
+TEST_F(AnimationTest, AnAngleTurnsItsRestByWhatAngleAxisGives) {
+  const Quat rest = AngleAxis(25, kForward);
+  for (const float angle : {0.0f, -0.0f, 30.0f, -360.0f, 12.5f, 1e-3f, 719.9f, -45.25f}) {
+    SCOPED_TRACE(angle);
+    const Handle<Node> node =
+        Spawn(fmt::format("{{Animation: {{clip: {{tracks: {{.: {{angle: [[0, {}]]}}}}}}}}}}", angle));
+    node->GetComponent<Animation>()->Stop();
+    node->SetLocalRotation(rest);
+    node->GetComponent<Animation>()->Play();
+    const Quat expected = rest * AngleAxis(angle, kForward), got = node->LocalRotation();
+    EXPECT_TRUE(SameBits(Vec4(got.x, got.y, got.z, got.w), Vec4(expected.x, expected.y, expected.z, expected.w)));
   }
 }
 
