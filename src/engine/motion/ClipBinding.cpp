@@ -259,7 +259,8 @@ void ClipBinding::Apply(float time, Node& root) {
   if (value == found) return;
   // Switching a node or a component runs hooks that may play another clip, which is the end of this binding.
   Write(*target, value);
-  if (!switches) written = Read(*target);
+  // A node keeps a turn as it is given, so that it reads back as written; other values may be rounded or moved.
+  if (!switches && property != Property::Angle) written = Read(*target);
 }
 
 void ClipBinding::ApplyStep(std::size_t index) {
