@@ -48,7 +48,7 @@ void Animation::Stop() {
   while (!bindings.empty()) {
     const ClipBinding last = bindings.back();
     bindings.pop_back();
-    last.Restore();
+    last.Restore(GetNode());
   }
 }
 
@@ -64,7 +64,8 @@ void Animation::Begin(Handle<AnimationClip> next) {
 
 void Animation::Sample() {
   const unsigned thisRun = run;
-  for (std::size_t i = 0; run == thisRun && i < bindings.size(); ++i) bindings[i].Apply(time);
+  Node& root = GetNode();
+  for (std::size_t i = 0; run == thisRun && i < bindings.size(); ++i) bindings[i].Apply(time, root);
 }
 
 void Animation::Animate() {

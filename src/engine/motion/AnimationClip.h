@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace orehold {
 /// Keyed changes to a node and those below it, played by an Animation.
 class AnimationClip final : public Asset {
  public:
-  enum class Property { X, Y, Angle, Scale, ScaleX, ScaleY, Alpha, Color, Active, Field };
+  enum class Property : std::uint8_t { X, Y, Angle, Scale, ScaleX, ScaleY, Alpha, Color, Active, Field };
 
   struct Track {
     /// From the node of the Animation.

@@ -35,6 +35,28 @@ void VisitNumeric(const std::type_info& type, void* value, Visitor visit) {
       as(static_cast<int*>(value)) || as(static_cast<Vec2*>(value)) || as(static_cast<Vec3*>(value));
 }
 
+/// Hands `field` to `visit` as a pointer to its own type.
+template <class Visitor>
+void VisitKind(auto kind, void* field, Visitor visit) {
+  using Kind = decltype(kind);
+  switch (kind) {
+    case Kind::Float:
+      return visit(static_cast<float*>(field));
+    case Kind::Int:
+      return visit(static_cast<int*>(field));
+    case Kind::Bool:
+      return visit(static_cast<bool*>(field));
+    case Kind::Vec2:
+      return visit(static_cast<Vec2*>(field));
+    case Kind::Vec3:
+      return visit(static_cast<Vec3*>(field));
+    case Kind::Color:
+      return visit(static_cast<Color*>(field));
+    default:
+      return;
+  }
+}
+
 /// A rectangle is measured from its anchors, so that it keeps its place when its parent is resized.
 Vec3 PlaceOf(const Node& node) {
   return node.GetRect() ? Vec3(node.GetRect()->AnchoredPosition(), 0) : node.LocalPosition();
@@ -64,6 +86,9 @@ float SettledAt(const AnimationClip::Track& track) {
 
 }  // namespace
 
+// Two lines of memory: what each step reads, and what the curves and the rarer tracks need.
+static_assert(sizeof(ClipBinding) == 128);
+
 std::optional<Vec4> ClipBinding::ReadNumbers(const std::type_info& type, const Data& value) {
   std::optional<Vec4> numbers;
   VisitNumeric(type, nullptr, [&]<class T>(T*) { numbers = ToNumbers(ReadValue<T>(value)); });
@@ -71,13 +96,18 @@ std::optional<Vec4> ClipBinding::ReadNumbers(const std::type_info& type, const D
 }
 
 ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
-    : track(&track), node(track.path == "." ? &root : root.Find(track.path)), isRoot(node == &root) {
+    : property(track.property),
+      stepped(!track.steps.empty()),
+      track(&track),
+      node(track.path == "." ? &root : root.Find(track.path)) {
   if (!node) track.source.Fail(fmt::format("there is no node '{}' below {}", track.path, root.Path()));
+  isRoot = node == &root;
   pixel = PixelLengthIn(node->Parent().Get());
   settledAt = SettledAt(track);
 
   if (track.property == Property::Field) {
     if (const Handle<Component> found = node->GetComponent(*track.type)) BindField(*found, track.field);
+    enables = track.field == "enabled";
   } else if (track.property == Property::Alpha) {
     BindAlpha();
   } else if (track.property == Property::Color) {
@@ -86,8 +116,17 @@ ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
     switches = track.property == Property::Active;
     return;
   }
-  switches = field && ops->type == typeid(bool);
   if (!field) track.source.Fail(fmt::format("nothing on {} has '{}'", node->Path(), track.source.key));
+  switches = ops->type == typeid(bool);
+  const auto is = [this]<class T>(T*, Kind as) {
+    if (ops->type == typeid(T)) kind = as;
+  };
+  is(static_cast<float*>(nullptr), Kind::Float);
+  is(static_cast<int*>(nullptr), Kind::Int);
+  is(static_cast<bool*>(nullptr), Kind::Bool);
+  is(static_cast<Vec2*>(nullptr), Kind::Vec2);
+  is(static_cast<Vec3*>(nullptr), Kind::Vec3);
+  is(static_cast<Color*>(nullptr), Kind::Color);
 }
 
 void ClipBinding::BindField(Component& owner, std::string_view name) {
@@ -122,56 +161,56 @@ void ClipBinding::BindAlpha() {
   }
 }
 
-Vec4 ClipBinding::Read() const {
+Vec4 ClipBinding::Read(const Node& target) const {
   Vec4 numbers;
   if (field) {
-    VisitNumeric(ops->type, field, [&numbers](auto* value) { numbers = ToNumbers(*value); });
+    VisitKind(kind, field, [&numbers](auto* value) { numbers = ToNumbers(*value); });
     return numbers;
   }
-  switch (track->property) {
+  switch (property) {
     case Property::X:
     case Property::Y:
-      return ToNumbers(PlaceOf(*node)[Axis()]);
+      return ToNumbers(PlaceOf(target)[Axis()]);
     case Property::ScaleX:
     case Property::ScaleY:
-      return ToNumbers(node->LocalScale()[Axis()]);
+      return ToNumbers(target.LocalScale()[Axis()]);
     case Property::Scale:
-      return ToNumbers(Vec2(node->LocalScale()));
+      return ToNumbers(Vec2(target.LocalScale()));
     case Property::Angle: {
-      const Quat turn = node->LocalRotation();
-      return {turn.w, turn.x, turn.y, turn.z};
+      const Quat turned = target.LocalRotation();
+      return {turned.w, turned.x, turned.y, turned.z};
     }
     default:
-      return ToNumbers(node->IsActive());
+      return ToNumbers(target.IsActive());
   }
 }
 
-void ClipBinding::Write(Vec4 numbers) const {
+void ClipBinding::Write(Node& target, Vec4 numbers) const {
   if (field) {
-    VisitNumeric(ops->type, field, [numbers](auto* value) { Assign(*value, numbers); });
-    if (track->property != Property::Field) return;
-    return track->field == "enabled" ? component->SetEnabled(numbers.x != 0) : component->OnValidate();
+    VisitKind(kind, field, [numbers](auto* value) { Assign(*value, numbers); });
+    if (property != Property::Field) return;
+    return enables ? component->SetEnabled(numbers.x != 0) : component->OnValidate();
   }
-  switch (track->property) {
+  switch (property) {
     case Property::X:
     case Property::Y:
-      return SetPlace(*node, With(PlaceOf(*node), Axis(), numbers.x));
+      return SetPlace(target, With(PlaceOf(target), Axis(), numbers.x));
     case Property::ScaleX:
     case Property::ScaleY:
-      return node->SetLocalScale(With(node->LocalScale(), Axis(), numbers.x));
+      return target.SetLocalScale(With(target.LocalScale(), Axis(), numbers.x));
     case Property::Scale:
-      return node->SetLocalScale({numbers.x, numbers.y, node->LocalScale().z});
+      return target.SetLocalScale({numbers.x, numbers.y, target.LocalScale().z});
     case Property::Angle:
-      return node->SetLocalRotation({numbers.x, numbers.y, numbers.z, numbers.w});
+      return target.SetLocalRotation({numbers.x, numbers.y, numbers.z, numbers.w});
     default:
-      return node->SetActive(numbers.x != 0);
+      return target.SetActive(numbers.x != 0);
   }
 }
 
-Vec4 ClipBinding::ValueAt(float time) const {
+Vec4 ClipBinding::ValueAt(float time) {
   const auto& curves = track->curves;
   const float key = curves[0].Evaluate(time);
-  switch (track->property) {
+  switch (property) {
     case Property::X:
     case Property::Y:
       return ToNumbers(rest.x + key * pixel);
@@ -180,11 +219,13 @@ Vec4 ClipBinding::ValueAt(float time) const {
     case Property::ScaleY:
       return rest * key;
     case Property::Angle: {
-      if (!turn || turnKey != key) {
-        turn = AngleAxis(key, kForward);
+      if (!hasTurn || turnKey != key) {
+        // A turn about the axis that faces the viewer, which is a unit already: the same as AngleAxis gives.
+        turn = glm::angleAxis(glm::radians(key), kForward);
         turnKey = key;
+        hasTurn = true;
       }
-      const Quat turned = Quat(rest.x, rest.y, rest.z, rest.w) * *turn;
+      const Quat turned = Quat(rest.x, rest.y, rest.z, rest.w) * turn;
       return {turned.w, turned.x, turned.y, turned.z};
     }
     default:
@@ -194,35 +235,45 @@ Vec4 ClipBinding::ValueAt(float time) const {
 
 Vec4 ClipBinding::HeldValueAt(float time) {
   if (!(time >= settledAt)) return ValueAt(time);
-  if (!held || !SameBits(held->rest, rest)) held = Held{rest, ValueAt(time)};
-  return held->value;
+  if (!hasHeld) {
+    heldValue = ValueAt(time);
+    hasHeld = true;
+  }
+  return heldValue;
 }
 
-void ClipBinding::Apply(float time) {
-  if (IsBroken()) return;
-  if (!track->steps.empty()) return ApplyStep(static_cast<std::size_t>(track->curves[0].Evaluate(time)));
+void ClipBinding::Apply(float time, Node& root) {
+  Node* const target = Target(root);
+  if (!target) return;
+  if (stepped) return ApplyStep(static_cast<std::size_t>(track->curves[0].Evaluate(time)));
 
   // Whatever else has set the value since, a layout for one, has given it a new rest.
-  const Vec4 found = Read();
-  if (found != written) rest = found;
+  const Vec4 found = Read(*target);
+  if (!hasWritten || found != written) {
+    rest = found;
+    hasHeld = false;
+  }
   const Vec4 value = HeldValueAt(time);
   written = value;
+  hasWritten = true;
   if (value == found) return;
   // Switching a node or a component runs hooks that may play another clip, which is the end of this binding.
-  Write(value);
-  if (!switches) written = Read();
+  Write(*target, value);
+  // A node keeps a turn as it is given, so that it reads back as written; other values may be rounded or moved.
+  if (!switches && property != Property::Angle) written = Read(*target);
 }
 
 void ClipBinding::ApplyStep(std::size_t index) {
-  if (std::exchange(step, index) == index) return;
+  if (std::exchange(step, static_cast<std::uint32_t>(index)) == index) return;
   ops->read(field, track->steps[index], {node.Get()});
   component->OnValidate();
 }
 
-void ClipBinding::Restore() const {
+void ClipBinding::Restore(Node& root) const {
   // A clip that ends by hiding its own node is stopped by that, and must not show it again.
-  if (IsBroken() || (isRoot && track->property == Property::Active)) return;
-  if (Read() == written && rest != written) Write(rest);
+  Node* const target = Target(root);
+  if (!target || (isRoot && property == Property::Active)) return;
+  if (hasWritten && Read(*target) == written && rest != written) Write(*target, rest);
 }
 
 }  // namespace orehold
