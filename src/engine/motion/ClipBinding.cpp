@@ -27,15 +27,7 @@ void Assign(Vec2& value, Vec4 numbers) { value = Vec2(numbers); }
 void Assign(Vec3& value, Vec4 numbers) { value = Vec3(numbers); }
 void Assign(Color& value, Vec4 numbers) { value = {numbers.x, numbers.y, numbers.z, numbers.w}; }
 
-/// Hands `value` to `visit` as a pointer to its own type, if that is made of numbers.
-template <class Visitor>
-void VisitNumeric(const std::type_info& type, void* value, Visitor visit) {
-  const auto as = [&]<class T>(T* typed) { return type == typeid(T) && (visit(typed), true); };
-  as(static_cast<Color*>(value)) || as(static_cast<float*>(value)) || as(static_cast<bool*>(value)) ||
-      as(static_cast<int*>(value)) || as(static_cast<Vec2*>(value)) || as(static_cast<Vec3*>(value));
-}
-
-/// Hands `field` to `visit` as a pointer to its own type.
+/// Hands `field` to `visit` as a pointer to its own type, if that is made of numbers.
 template <class Visitor>
 void VisitKind(auto kind, void* field, Visitor visit) {
   using Kind = decltype(kind);
@@ -91,7 +83,7 @@ static_assert(sizeof(ClipBinding) == 128);
 
 std::optional<Vec4> ClipBinding::ReadNumbers(const std::type_info& type, const Data& value) {
   std::optional<Vec4> numbers;
-  VisitNumeric(type, nullptr, [&]<class T>(T*) { numbers = ToNumbers(ReadValue<T>(value)); });
+  VisitKind(KindOf(type), nullptr, [&]<class T>(T*) { numbers = ToNumbers(ReadValue<T>(value)); });
   return numbers;
 }
 
@@ -118,15 +110,17 @@ ClipBinding::ClipBinding(const AnimationClip::Track& track, Node& root)
   }
   if (!field) track.source.Fail(fmt::format("nothing on {} has '{}'", node->Path(), track.source.key));
   switches = ops->type == typeid(bool);
-  const auto is = [this]<class T>(T*, Kind as) {
-    if (ops->type == typeid(T)) kind = as;
-  };
-  is(static_cast<float*>(nullptr), Kind::Float);
-  is(static_cast<int*>(nullptr), Kind::Int);
-  is(static_cast<bool*>(nullptr), Kind::Bool);
-  is(static_cast<Vec2*>(nullptr), Kind::Vec2);
-  is(static_cast<Vec3*>(nullptr), Kind::Vec3);
-  is(static_cast<Color*>(nullptr), Kind::Color);
+  kind = KindOf(ops->type);
+}
+
+ClipBinding::Kind ClipBinding::KindOf(const std::type_info& type) {
+  if (type == typeid(float)) return Kind::Float;
+  if (type == typeid(int)) return Kind::Int;
+  if (type == typeid(bool)) return Kind::Bool;
+  if (type == typeid(Vec2)) return Kind::Vec2;
+  if (type == typeid(Vec3)) return Kind::Vec3;
+  if (type == typeid(Color)) return Kind::Color;
+  return Kind::None;
 }
 
 void ClipBinding::BindField(Component& owner, std::string_view name) {

@@ -26,6 +26,8 @@ class alignas(64) ClipBinding {
   using Property = AnimationClip::Property;
   /// The type of the field that it changes, worked out once, so that reading and writing looks nothing up.
   enum class Kind : std::uint8_t { None, Float, Int, Bool, Vec2, Vec3, Color };
+  /// None for a type that is not made of numbers.
+  static Kind KindOf(const std::type_info& type);
 
   void BindField(Component& owner, std::string_view name);
   bool BindFirst(std::string_view name);
